@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Builds the game's assets from their sources: build.py OUT_DIR [--source PROJECT_ROOT].
+
+Finished work is kept by content hash in $DUSK_ASSET_CACHE, or else beside OUT_DIR, so only what changed is made again.
+"""
+
+import argparse
+import fcntl
+import json
+import os
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from cache import AssetError, Cache, digest, files_in, install, parallel, prune, run
+
+TOOLS = Path(__file__).resolve().parent
+FONT_FOLDER = Path("/usr/share/fonts/opentype/mplus")
+FONTS = {"medium.otf": "Mplus2-Medium.otf", "bold.otf": "Mplus2-Bold.otf", "extrabold.otf": "Mplus2-ExtraBold.otf"}
+PARSERS = {".json": json.loads, ".xml": ET.fromstring}
+
+
+def fingerprint(folders):
+    return digest(part for folder in folders for path in files_in(folder) for part in (str(path.relative_to(folder)), path))
+
+
+def run_generators(root, cache):
+    """The folders that tools/art/make_*.py wrote; each is laid out like assets/."""
+    inputs = fingerprint([root / "tools/art", root / "assets/art", root / "assets/rigs", root / "assets/data"])
+
+    def generate(script):
+        name = script.relative_to(root)
+        return cache.entry("generated", [str(name), inputs], lambda out: run([sys.executable, "-B", script, out], name))
+
+    return parallel(generate, sorted((root / "tools/art").glob("make_*.py")))
+
+
+def gather(trees, *kinds):
+    """The files of these kinds in all the trees, by their name below the kind's folder."""
+    found = {}
+    for folder in (tree / kind for tree in trees for kind in kinds):
+        for path in files_in(folder):
+            name = path.relative_to(folder).as_posix()
+            if "_source" not in name.split("/") and found.setdefault(name, path) is not path:
+                raise AssetError(f"{folder.name}/{name}: made twice")
+    return found
+
+
+def build_art(files, out, cache):
+    folders = {}
+    for name, path in sorted(files.items()):
+        if name.endswith(".svg"):
+            folders.setdefault(os.path.dirname(name), []).append((name, path))
+
+    index = {"pages": [], "sprites": {}}
+    for folder, members in folders.items():
+
+        def produce(draft):
+            from atlas import build_atlas  # Loading Pillow would double the time of a build with nothing to do.
+
+            build_atlas(members, cache, draft)
+
+        inputs = [TOOLS / "atlas.py", TOOLS / "sprites.py", *(part for member in members for part in member)]
+        entry = cache.entry("atlas", inputs, produce)
+        atlas = json.loads((entry / "atlas.json").read_text())
+        for name, sprite in atlas["sprites"].items():
+            index["sprites"][name] = sprite | {"page": sprite["page"] + len(index["pages"])}
+        for number, page in enumerate(atlas["pages"]):
+            file = f"{folder.replace('/', '-')}_{number}.png"
+            install(entry / f"{number}.png", out / file)
+            index["pages"].append(page | {"file": file})
+    install(json.dumps(index, sort_keys=True).encode(), out / "index.json")
+    prune(out, [out / "index.json", *(out / page["file"] for page in index["pages"])])
+
+
+def copy_checked(files, out):
+    for name, path in files.items():
+        try:
+            data = path.read_bytes()
+            if path.suffix in PARSERS:
+                PARSERS[path.suffix](data)
+        except (OSError, ValueError, ET.ParseError) as error:
+            raise AssetError(f"{out.name}/{name}: {error}") from None
+        install(data, out / name)
+    prune(out, [out / name for name in files])
+
+
+def build(root, out, cache):
+    trees = [root / "assets", *run_generators(root, cache)]
+    build_art(gather(trees, "art"), out / "art", cache)
+    copy_checked(gather(trees, "rigs"), out / "rigs")
+    copy_checked(gather(trees, "data", "text"), out / "data")
+    copy_checked({name: FONT_FOLDER / file for name, file in FONTS.items()}, out / "fonts")
+    if (TOOLS / "audio.py").exists():
+        import audio
+
+        audio.build(root, out, cache)
+
+
+def state(root, out):
+    """Changes whenever a source, a tool or a built file does."""
+    built = [(str(path), path.stat().st_mtime_ns) for path in files_in(out)]
+    return digest([fingerprint([root / "assets", root / "tools/art", TOOLS]), built])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path)
+    parser.add_argument("--source", type=Path, default=TOOLS.parent.parent)
+    arguments = parser.parse_args()
+    root, out = arguments.source.resolve(), arguments.out.resolve()
+    out.mkdir(parents=True, exist_ok=True)
+
+    with open(out.with_name(f"{out.name}.stamp"), "a+") as stamp:
+        fcntl.flock(stamp, fcntl.LOCK_EX)
+        stamp.seek(0)
+        if stamp.read() == state(root, out):
+            return
+        try:
+            build(root, out, Cache(os.environ.get("DUSK_ASSET_CACHE") or out.with_name("asset-cache")))
+        except AssetError as error:
+            sys.exit(f"error: {error}")
+        stamp.truncate(0)
+        stamp.write(state(root, out))
+
+
+if __name__ == "__main__":
+    main()
