@@ -1,0 +1,66 @@
+// The desktop window with its OpenGL context, or a hidden stand-in that needs no display. It shows the picture at the
+// largest size that keeps its shape, and reports input in the picture's logical pixels, y up.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace dusk {
+
+class DrawList;
+
+struct WindowEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost, FocusGained, Quit };
+  static constexpr int kMouse = -1;
+
+  Type type = Type::Quit;
+  int pointer = kMouse;  // the mouse's left button, or a finger from 0 up; the mouse also moves while it is up
+  Vec2 position{0};      // pointer and wheel events
+  Vec2 wheel{0};         // notches; y is positive away from the user
+  std::string text;      // typed UTF-8, or a key's name in lower case: "q", "space", "escape", "return", "left"
+  bool repeat = false;   // a held key
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool offscreen = false;
+};
+
+class Window {
+ public:
+  // Throws std::runtime_error with a line for the player when there is no display or no OpenGL.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  // The size it opened with, which is the desktop's when full screen.
+  Vec2 LogicalSize() const;
+  // The picture's present size on the display.
+  Vec2 PixelSize() const;
+  void SetIcon(const std::string& pngPath);
+  void SetFullscreen(bool fullscreen);
+  bool IsFullscreen() const;
+  void ShowMessage(const std::string& message);
+
+  std::vector<WindowEvent> PollEvents();
+
+  // Draws a list that was begun with PixelSize(). Renderer::Draw calls this.
+  void Submit(DrawList& list, Color background);
+  // Saves what was submitted; call it before Present.
+  bool SavePng(const std::string& path);
+  void Present();
+  // Waits until the last frame is really finished, for timing.
+  void Finish();
+  int DrawCalls() const;
+
+ private:
+  struct Native;
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace dusk

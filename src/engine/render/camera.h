@@ -1,0 +1,37 @@
+// The orthographic camera through which the world is seen. It looks along its object's z axis, normally from z = -10,
+// so tilting it shifts and skews the world. Canvases do not follow it.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/render/screen.h"
+#include "engine/scene/component.h"
+
+namespace dusk {
+
+constexpr float kViewHalfHeightUnits = 5;
+
+struct Ray {
+  Vec3 origin{0}, direction{0, 0, 1};
+};
+
+class Camera : public Component {
+ public:
+  // The camera enabled last; none when the scene has none, and the world is then seen as from a camera at rest.
+  static Ref<Camera> Main();
+
+  float Aspect() const { return Screen::Aspect(); }
+  Vec2 ViewSize() const { return Vec2(Aspect(), 1) * (2 * orthographicSize); }
+
+  // Screen points are logical pixels from the bottom left. `depth` is the distance in front of the camera.
+  Vec3 ScreenToWorldPoint(Vec2 point, float depth = 0) const;
+  Vec2 WorldToScreenPoint(Vec3 point) const;
+  Ray ScreenPointToRay(Vec2 point) const;
+
+  float orthographicSize = kViewHalfHeightUnits;
+  Color backgroundColor{0.07f, 0.05f, 0.16f, 1};
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace dusk
