@@ -14,7 +14,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 SOURCE = ASSETS / "art/enemies/_source"
 INK = "#17122b"
 MARGIN = 5
-OUTSIDE_PORTRAIT = {"weapon", "hand", "hand_back"}
+OUTSIDE_PORTRAIT = {"weapon", "hand", "hand_back", "wing_back"}
 TEXELS_PER_PIXEL = 1.5
 BLUR = '<filter id="blur" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="2"/></filter>'
 GLOW = ('<radialGradient id="glow"><stop stop-color="#fff"/><stop offset=".3" stop-color="#fff" stop-opacity=".5"/>'
@@ -92,11 +92,15 @@ def placement(bones, name):
             f' scale({bone.get("scaleX", 1)} {bone.get("scaleY", 1)})')
 
 
-def write_portrait(path, layers, frame):
+def write_portrait(path, layers, frame, light):
     """A bust facing left: the square `frame` (centre x, centre y, side) of the figure, fading at its edges."""
     x, y, side = frame
     body = ('<radialGradient id="fade" cy=".47" r=".53"><stop offset=".86" stop-color="#fff"/><stop offset="1"/>'
             '</radialGradient><mask id="bust"><rect width="200" height="200" fill="url(#fade)"/></mask>'
+            # A light behind the figure lifts its dark body off dark panels.
+            f'<radialGradient id="back"><stop stop-color="{light}" stop-opacity=".6"/>'
+            f'<stop offset="1" stop-color="{light}" stop-opacity="0"/></radialGradient>'
+            '<circle cx="100" cy="100" r="100" fill="url(#back)"/>'
             f'<g mask="url(#bust)"><g transform="translate(100 100) scale({-200 / side} {200 / side})'
             f' translate({-x} {y})">{"".join(layers)}</g></g>')
     write_svg(path, (0, 0, 200, 200), body, "")
@@ -147,7 +151,7 @@ def main(out):
         layers = dress(out, kind.get("companion", f"kind_{kind['id']}"), kind, plan, colours)
         if "companion" not in kind:
             frame = [value * kind["size"] for value in kind.get("portrait", plan["portrait"])]
-            write_portrait(out / f"art/portraits/enemies/enemy_{kind['id']}.svg", layers, frame)
+            write_portrait(out / f"art/portraits/enemies/enemy_{kind['id']}.svg", layers, frame, colours["light"])
 
 
 if __name__ == "__main__":
