@@ -21,6 +21,7 @@ LOOP_CROSSFADE_S = 0.25
 # -R seeds the noise and -D turns dither off, so that every build gives the same bytes.
 SOX = ["sox", "-R", "-D"]
 RAW = ["-t", "f32", "-r", RATE_HZ, "-c", 1]
+NO_OFFSET = ["highpass", 25]
 # Sox clips between effects, so the work is done this far below full scale.
 HEADROOM = 0.01
 # The ear hears little of the bass and makes much of the treble.
@@ -127,8 +128,8 @@ def render_music(name, score, target):
 
     # What rings on after the last beat is laid over the first, as it would sound had the band played on.
     end = f"{loop_frames(score.read_text(), name)}s"
-    run([*SOX, take, body, "trim", 0, end], name)
-    run([*SOX, take, tail, "trim", end, "fade", "t", 0, "-0", 0.3], name)
+    run([*SOX, take, body, *NO_OFFSET, "trim", 0, end], name)
+    run([*SOX, take, tail, *NO_OFFSET, "trim", end, "fade", "t", 0, "-0", 0.3], name)
     run([*SOX, "-m", "-v", 1, body, "-v", 1, tail, loop], name)
 
     samples = decode(loop, name)
