@@ -12,8 +12,6 @@ namespace dusk {
 
 class Texture;
 
-constexpr float kPixelsPerUnit = 100;
-
 // The margins of a nine-slice, in art pixels.
 struct SpriteBorder {
   float left = 0, top = 0, right = 0, bottom = 0;
