@@ -32,10 +32,13 @@ class SystemClock final : public ClockSource {
 // device that has been switched off and on.
 class VirtualClock final : public ClockSource {
  public:
-  explicit VirtualClock(DateTime localNow = {2026, 3, 10, 12}, TimeSpan utcOffset = {});
+  VirtualClock() : VirtualClock(DateTime(2026, 3, 10, 12)) {}
+  explicit VirtualClock(DateTime localNow, TimeSpan utcOffset = {});
 
   // Time passes.
   void Advance(TimeSpan span);
+  // One step of the game: sixty of them make exactly a second.
+  void AdvanceFrame();
   // The player sets the device's clock.
   void SetLocalTime(DateTime localNow) { utcNow_ = localNow - utcOffset_; }
   void Reboot();
@@ -49,6 +52,7 @@ class VirtualClock final : public ClockSource {
   DateTime utcNow_;
   TimeSpan utcOffset_;
   TimeSpan sinceBoot_;
+  std::int64_t frames_ = 0;
   std::string bootId_;
 };
 
@@ -71,11 +75,9 @@ class Clock : public Service<Clock> {
   void Save();
 
  private:
-  DateTime TrustedUtc() const { return bootTime_ + source_.SinceBoot(); }
-
   const ClockSource& source_;
   std::string bootId_;
-  DateTime bootTime_;  // UTC, by the trusted clock.
+  DateTime bootTime_;  // Local, so that changing the time zone does not move it either.
 };
 
 }  // namespace dusk

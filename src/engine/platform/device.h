@@ -70,7 +70,6 @@ class Device : public Service<Device> {
 
  private:
   DeviceBackend& backend_;
-  DeviceInfo info_;
   std::vector<std::string> linkSchemes_;
 };
 

@@ -44,17 +44,17 @@ class Prefs : public Service<Prefs> {
 
   // Writes what changed since the last commit, all or nothing. What could not be written is kept and tried again.
   void Commit();
+  bool HasChanges() const { return !saved_.empty(); }
   std::int64_t CommitCount() const { return commitCount_; }
   const Values& All() const { return values_; }
 
  private:
   template <class T>
   const T* Find(std::string_view key) const;
-  void Set(std::string_view key, Value value);
-  void RememberSaved(std::string_view key);
+  void Change(std::string_view key, std::optional<Value> value);
 
   Values values_;
-  std::map<std::string, std::optional<Value>, std::less<>> saved_;  // What the disk holds for each key written since.
+  std::map<std::string, std::optional<Value>, std::less<>> saved_;  // What the disk holds for each key that differs.
   std::unique_ptr<Database> database_;
   std::vector<std::string> notices_;
   std::int64_t commitCount_ = 0;

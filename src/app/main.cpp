@@ -1,0 +1,56 @@
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "app/main_loop.h"
+#include "engine/data/resources.h"
+#include "engine/log.h"
+#include "engine/platform/window.h"
+
+namespace dusk {
+namespace {
+
+void Play(const CommandLine& flags) {
+  const Config config = flags.configFile.empty() ? Config() : Config::Load(flags.configFile);
+  if (config.verboseLog) Log::SetSink([](const LogEntry& entry) { fmt::print(stderr, "{}\n", entry.text); });
+  if (!Resources::Exists("art/index.json")) throw DataError("the game's assets are missing from " + Resources::Root());
+
+  Window window(
+      {.title = "Dusk Raiders", .width = flags.width, .height = flags.height, .fullscreen = flags.fullscreen});
+  window.SetIcon(Resources::Path("icon.png"));
+  const SystemClock clock;
+  SystemDevice device;
+  const auto speakers = OpenSpeakers();
+
+  const auto engine = LaunchGame({.seed = std::random_device()(),
+                                  .width = RoundToInt(window.LogicalSize().x),
+                                  .height = RoundToInt(window.LogicalSize().y),
+                                  .profileDir = flags.profileDir,
+                                  .config = config,
+                                  .clock = &clock,
+                                  .device = &device,
+                                  .audio = speakers.get()});
+  RunMainLoop(*engine, window);
+}
+
+}  // namespace
+}  // namespace dusk
+
+int main(int argc, char** argv) {
+  // A server that hangs up is an error of that request, not the end of the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    const auto flags = dusk::CommandLine::Parse(argc, argv);
+    if (flags.reply.empty()) {
+      dusk::Play(flags);
+    } else {
+      fmt::print("{}", flags.reply);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "dusk-raiders: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

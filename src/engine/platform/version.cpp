@@ -1,0 +1,7 @@
+#include "engine/platform/version.h"
+
+namespace dusk {
+
+const char* GameVersion() { return DUSK_VERSION; }
+
+}  // namespace dusk
