@@ -3,7 +3,9 @@
 // whenever nothing drawn in between overlaps it. It needs no display.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "engine/render/sprite.h"
 
 namespace dusk {
+
+class Polygon;
 
 // A 2D affine map: all that an orthographic camera leaves of a 3D transform.
 struct Affine {
@@ -23,6 +27,10 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, *this * inner.origin};
   }
+  bool operator==(const Affine&) const = default;
+  bool IsUpright() const { return glm::abs(x.y) + glm::abs(y.x) <= 1e-5f * (glm::abs(x.x) + glm::abs(y.y)); }
+  // The geometric mean of its two scales.
+  float Scale() const { return glm::sqrt(glm::abs(Determinant())); }
   float Determinant() const { return x.x * y.y - x.y * y.x; }
 };
 
@@ -38,6 +46,8 @@ struct Bounds {
     return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
   }
   Bounds Intersection(const Bounds& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  // The upright box round this one when it is mapped.
+  Bounds Mapped(const Affine& map) const;
   Bounds Union(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 };
 
@@ -60,17 +70,26 @@ class DrawList {
     // Own units in one art pixel: 1 on a canvas, 1/100 in the world.
     float unitsPerPixel = 1;
     Bounds clip;
+    bool moving = false, scaling = false;  // on screen, since the step before
   };
+  using Rgba = std::array<std::uint8_t, 4>;  // premultiplied; additive shapes have no alpha
   struct Vertex {
     Vec2 position, uv;
-    std::uint8_t color[4];  // premultiplied; additive shapes have no alpha
+    Rgba color;
   };
-  struct Batch {
+  // What the shapes of a batch have in common.
+  struct Material {
     Texture* texture = nullptr;
     bool blended = true, grey = false;
-    int level = 0;  // how many times the texture is halved
-    std::vector<Vertex> vertices;
-    std::vector<Bounds> areas;
+    // Large shapes carry their one colour here, which lets a software rasteriser fill them twice as fast.
+    std::optional<Rgba> flatColor;
+
+    bool operator==(const Material&) const = default;
+  };
+  struct Batch {
+    Material material;
+    std::vector<Vertex> vertices;  // triangles
+    std::vector<Bounds> areas;     // together they enclose the triangles
   };
 
   void Begin(Vec2 sizeInPixels);
@@ -97,7 +116,8 @@ class DrawList {
   State state;
 
  private:
-  Batch& BatchFor(Texture& texture, bool blended, int level, const Bounds& area);
+  void Add(Texture& texture, Polygon& polygon, const Affine& toScreen);
+  Batch& BatchFor(const Material& material, const Bounds& area);
 
   Vec2 size_{0};
   std::vector<Batch> batches_;  // kept between frames for their capacity

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct TextLayout {
   void Parse(std::string_view text, bool richText);
   // Lines end at line feeds, and at spaces or between Japanese characters to stay within `width` font sizes.
   void Break(Font& font, float width);
+  std::string PlainText() const;
 
   std::vector<Letter> letters;
   std::vector<Line> lines;

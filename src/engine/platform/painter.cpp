@@ -1,0 +1,173 @@
+#include "engine/platform/painter.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace dusk {
+namespace {
+
+constexpr DrawList::Rgba kWhite{255, 255, 255, 255};
+
+constexpr const char* kVertexShader = R"(
+void main() {
+  gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+  gl_TexCoord[0] = gl_MultiTexCoord0;
+  gl_FrontColor = gl_Color;
+})";
+
+constexpr const char* kFragmentPrelude = R"(
+uniform sampler2D page;
+uniform vec4 tint;
+vec4 Texel() { return texture2D(page, gl_TexCoord[0].xy); }
+vec4 Grey(vec4 color) { return vec4(dot(color.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.85, 0.83, 0.95), color.a); }
+)";
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void SetRegion(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& region) {
+  const glm::ivec2 corner(region.min), size(region.max - region.min);
+  set(corner.x, corner.y, size.x, size.y);
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void UploadWhole(const Bitmap& bitmap) {
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  }
+  // BGRA is the only order that Mesa's fast software path takes.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+}
+
+}  // namespace
+
+Painter::Painter()
+    : general_(Compile("Texel() * gl_Color")),
+      grey_(Compile("Grey(Texel() * gl_Color)")),
+      plain_(Compile("Texel()")),
+      tinted_(Compile("Texel() * tint")),
+      solid_(Compile("tint")) {
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) glEnableClientState(array);
+}
+
+Painter::Program Painter::Compile(const char* colorExpression) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program, GL_FRAGMENT_SHADER,
+         (std::string(kFragmentPrelude) + "void main() { gl_FragColor = " + colorExpression + "; }").c_str());
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The graphics driver does not support OpenGL 2.1");
+  return {program, glGetUniformLocation(program, "tint")};
+}
+
+const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) const {
+  if (material.grey) return grey_;
+  if (!material.flatColor) return general_;
+  if (material.texture == Sprite::White().Data().texture.get()) return solid_;
+  return material.flatColor == kWhite ? plain_ : tinted_;
+}
+
+void Painter::Paint(DrawList& list, Color background, const Bounds& viewport, Vec2 surfaceSize) {
+  for (auto& [texture, upload] : uploads_) upload.used = false;
+  // Uploading to a texture in use would stall the frame, so all of that comes first.
+  for (const DrawList::Batch& batch : list.Batches()) Bind(*batch.material.texture);
+
+  if (!viewport.Contains({Vec2(0), surfaceSize})) {
+    Clear({0, 0, 0, 1});
+    glEnable(GL_SCISSOR_TEST);
+    SetRegion(glScissor, viewport);
+  }
+  if (!list.IsCovered()) Clear(background);
+  glDisable(GL_SCISSOR_TEST);
+  SetRegion(glViewport, viewport);
+  glLoadIdentity();
+  glOrtho(0, list.Size().x, 0, list.Size().y, -1, 1);
+
+  drawCalls_ = 0;
+  bool wasFlat = true;
+  for (const auto& [material, vertices, areas] : list.Batches()) {
+    // Mesa takes its fast path only for tiles that hold nothing but upright rectangles: let it have them alone.
+    if (material.flatColor.has_value() != wasFlat) glFlush();
+    wasFlat = material.flatColor.has_value();
+
+    const Program& program = ProgramFor(material);
+    glUseProgram(program.id);
+    if (const auto& color = material.flatColor) {
+      glUniform4f(program.tint, (*color)[0] / 255.f, (*color)[1] / 255.f, (*color)[2] / 255.f, (*color)[3] / 255.f);
+    }
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+    Bind(*material.texture);
+    glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->position);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->uv);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &vertices.data()->color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++drawCalls_;
+  }
+  DropTextures(false);
+}
+
+void Painter::Bind(Texture& texture) {
+  Upload& upload = uploads_[texture.weak_from_this()];
+  upload.used = true;
+  const bool fresh = upload.id == 0;
+  if (fresh) glGenTextures(1, &upload.id);
+  glBindTexture(GL_TEXTURE_2D, upload.id);
+
+  if (fresh) {
+    texture.IsInMemory() ? UploadWhole(texture.Pixels()) : UploadWhole(texture.Load());
+  } else if (upload.changesApplied < texture.Changes().size()) {
+    const Bitmap& pixels = texture.Pixels();
+    int top = pixels.height, bottom = 0;
+    for (const Texture::Change& change : std::span(texture.Changes()).subspan(upload.changesApplied)) {
+      top = std::min(top, change.top);
+      bottom = std::max(bottom, change.top + change.height);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
+  }
+  upload.changesApplied = texture.Changes().size();
+}
+
+void Painter::DropUnusedTextures() { DropTextures(true); }
+
+void Painter::DropTextures(bool alsoUnused) {
+  std::erase_if(uploads_, [&](const auto& entry) {
+    const bool drop = entry.first.expired() || (alsoUnused && !entry.second.used);
+    if (drop) glDeleteTextures(1, &entry.second.id);
+    return drop;
+  });
+}
+
+Bitmap Painter::Read(const Bounds& viewport) const {
+  const glm::ivec2 corner(viewport.min), size(viewport.max - viewport.min);
+  Bitmap bitmap(size.x, size.y);
+  glReadPixels(corner.x, corner.y, size.x, size.y, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(size.y - 1 - y));
+  return bitmap;
+}
+
+void Painter::Finish() const { glFinish(); }
+
+}  // namespace dusk

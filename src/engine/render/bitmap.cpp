@@ -1,0 +1,101 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace dusk {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) {
+    value = value << 8 | static_cast<unsigned char>(byte);
+  }
+  return value;
+}
+
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+
+// The longer side that the header claims, or 0. Decoders allocate that much before they read a pixel.
+std::uint32_t ClaimedSide(std::string_view bytes) {
+  if (IsPng(bytes)) {
+    return bytes.find("IHDR") == 12 ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : 0;
+  }
+  if (!bytes.starts_with("\xff\xd8")) return 0;
+  for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
+    const std::uint32_t marker = BigEndian(bytes, at, 2);
+    if (marker >= 0xffc0 && marker <= 0xffc2) {
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+    const bool hasLength = marker == 0xffc4 || (marker >= 0xffdb && marker <= 0xfffe);
+    if (!hasLength) break;
+  }
+  return 0;
+}
+
+std::uint32_t Premultiplied(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 255) return pixel;
+  if (alpha == 0) return 0;
+  const auto channel = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
+  const std::uint32_t side = ClaimedSide(bytes);
+  if (side == 0 || side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
+
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface decoded(IsPng(bytes) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  if (!decoded) return std::nullopt;
+  const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * (surface->pitch / 4);
+    std::transform(row, row + bitmap.width, bitmap.Row(y), Premultiplied);
+  }
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_XRGB8888),
+                     SDL_FreeSurface);
+  const Surface rgb(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+  return rgb && IMG_SavePNG(rgb.get(), path.c_str()) == 0;
+}
+
+void Bitmap::Paste(const Bitmap& picture, int left, int top) {
+  for (int y = 0; y < picture.height; ++y) std::copy_n(picture.Row(y), picture.width, Row(top + y) + left);
+}
+
+Bitmap Bitmap::Halved() const {
+  // Two channels are summed at a time, each with a spare byte above it.
+  constexpr std::uint32_t kAlternate = 0x00ff00ff, kRounding = 0x00020002;
+  Bitmap half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint32_t *upper = Row(2 * y), *lower = Row(std::min(2 * y + 1, height - 1));
+    std::uint32_t* out = half.Row(y);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, width - 1);
+      std::uint32_t even = kRounding, odd = kRounding;
+      for (const std::uint32_t pixel : {upper[left], upper[right], lower[left], lower[right]}) {
+        even += pixel & kAlternate;
+        odd += pixel >> 8 & kAlternate;
+      }
+      out[x] = (even >> 2 & kAlternate) | (odd >> 2 & kAlternate) << 8;
+    }
+  }
+  return half;
+}
+
+}  // namespace dusk

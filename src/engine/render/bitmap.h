@@ -1,0 +1,31 @@
+// Pixels in memory, top row first, each 0xAARRGGBB with premultiplied alpha.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dusk {
+
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int columns, int rows, std::uint32_t fill = 0)
+      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+  // A PNG or JPEG. None when it is damaged or says that a side is longer than `maxSide`.
+  static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
+  // Saves the colours without the alpha.
+  bool SavePng(const std::string& path) const;
+
+  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  void Paste(const Bitmap& picture, int left, int top);
+  Bitmap Halved() const;
+
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace dusk

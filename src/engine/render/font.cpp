@@ -1,0 +1,174 @@
+#include "engine/render/font.h"
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/data/resources.h"
+#include "engine/render/texture.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kPageSideTexels = 1024;
+constexpr std::size_t kMaxPages = 3;
+constexpr int kShelfStepTexels = 8;
+constexpr float kOutlineStepsPerTexel = 4;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+
+// Packs the glyphs of every weight and size onto shelves, so that all text can share a batch.
+class GlyphAtlas {
+ public:
+  Glyph Add(const Bitmap& picture) {
+    Shelf& shelf = ShelfFor(picture.width, picture.height);
+    const Vec2 corner(shelf.used, shelf.top);
+    shelf.page->Paint(picture, shelf.used, shelf.top);
+    shelf.used += picture.width;
+    return {.texture = shelf.page,
+            .uvMin = (corner + Vec2(0, picture.height)) / shelf.page->Size(),
+            .uvMax = (corner + Vec2(picture.width, 0)) / shelf.page->Size()};
+  }
+
+  bool IsOvergrown() const { return pages_.size() > kMaxPages; }
+
+  std::unordered_map<std::uint64_t, Glyph> glyphs;
+
+ private:
+  struct Shelf {
+    Texture* page;
+    int top, height, used;
+  };
+
+  Shelf& ShelfFor(int width, int height) {
+    height = (height + kShelfStepTexels - 1) / kShelfStepTexels * kShelfStepTexels;
+    for (Shelf& shelf : shelves_) {
+      if (shelf.height == height && shelf.used + width <= kPageSideTexels) return shelf;
+    }
+    int top = shelves_.empty() ? kPageSideTexels : shelves_.back().top + shelves_.back().height;
+    if (top + height > kPageSideTexels) {
+      pages_.push_back(std::make_shared<Texture>(Bitmap(kPageSideTexels, kPageSideTexels)));
+      top = 0;
+    }
+    return shelves_.emplace_back(Shelf{pages_.back().get(), top, height, 0});
+  }
+
+  std::vector<std::shared_ptr<Texture>> pages_;
+  std::vector<Shelf> shelves_;
+};
+
+GlyphAtlas& Atlas() {
+  static GlyphAtlas atlas;
+  return atlas;
+}
+
+// White with the glyph's coverage, and a clear texel all round for the filter.
+Bitmap Framed(const FT_Bitmap& coverage) {
+  Bitmap picture(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
+  for (int y = 0; y < picture.height - 2; ++y) {
+    const unsigned char* row = coverage.buffer + y * coverage.pitch;
+    std::transform(row, row + coverage.width, picture.Row(y + 1) + 1, [](unsigned value) { return value * 0x01010101; });
+  }
+  return picture;
+}
+
+}  // namespace
+
+// HarfBuzz measures, since the kerning is in tables that FreeType does not read; FreeType draws.
+struct Font::Face {
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  Owned<FT_FaceRec_, FT_Done_Face> outlines;
+  Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
+  Owned<hb_font_t, hb_font_destroy> metrics;
+};
+
+Font::Font(FontWeight weight, const std::string& file) : weight_(weight), face_(std::make_unique<Face>()) {
+  const std::string path = Resources::Path(file);
+  FT_Library library = nullptr;
+  FT_Face outlines = nullptr;
+  FT_Stroker stroker = nullptr;
+  const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &outlines) ||
+                      FT_Stroker_New(library, &stroker);
+  face_->library.reset(library);
+  face_->outlines.reset(outlines);
+  face_->stroker.reset(stroker);
+  if (failed) throw std::runtime_error(path + " is missing or damaged");
+
+  const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
+  const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+  face_->metrics.reset(hb_font_create(tables.get()));
+}
+
+Font::~Font() = default;
+
+Font& Font::Of(FontWeight weight) {
+  static Font fonts[] = {{FontWeight::Medium, "fonts/medium.otf"},
+                         {FontWeight::Bold, "fonts/bold.otf"},
+                         {FontWeight::ExtraBold, "fonts/extrabold.otf"}};
+  return fonts[static_cast<int>(weight)];
+}
+
+void Font::TrimAtlas() {
+  if (Atlas().IsOvergrown()) Atlas() = {};
+}
+
+bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_->outlines.get(), character) != 0; }
+
+float Font::Advance(char32_t character, char32_t next) {
+  const auto [entry, fresh] = advances_.try_emplace(std::uint64_t{character} << 32 | next);
+  if (fresh) {
+    const std::uint32_t pair[] = {character, next};
+    const int length = next ? 2 : 1;
+    // Characters are drawn one by one, so they must also be measured without ligatures.
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_utf32(buffer.get(), pair, length, 0, length);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(face_->metrics.get(), buffer.get(), &noLigatures, 1);
+    unsigned count = 0;
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    entry->second = count ? static_cast<float>(positions->x_advance) / face_->outlines->units_per_EM : 0;
+  }
+  return entry->second;
+}
+
+const Glyph& Font::Picture(char32_t character, int size, float outline) {
+  size = std::clamp(size, 1, kMaxSizeTexels);
+  const auto steps = std::lround(std::clamp(outline, 0.f, kMaxSizeTexels / 2.f) * kOutlineStepsPerTexel);
+  const auto [entry, fresh] =
+      Atlas().glyphs.try_emplace(std::uint64_t{character} << 32 | static_cast<int>(weight_) << 24 | size << 12 | steps);
+  Glyph& glyph = entry->second;
+  if (!fresh) return glyph;
+
+  FT_Face face = face_->outlines.get();
+  FT_Glyph shape = nullptr;
+  if (FT_Set_Pixel_Sizes(face, 0, size) || FT_Load_Char(face, character, FT_LOAD_NO_HINTING) ||
+      FT_Get_Glyph(face->glyph, &shape)) {
+    return glyph;
+  }
+  if (steps > 0) {
+    FT_Stroker_Set(face_->stroker.get(), std::lround(steps * 64 / kOutlineStepsPerTexel), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_Stroke(&shape, face_->stroker.get(), true);
+  }
+  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);
+    if (drawn->bitmap.width > 0) {
+      const Bitmap picture = Framed(drawn->bitmap);
+      const Vec2 corner(drawn->left - 1, drawn->top + 1 - picture.height);
+      glyph = Atlas().Add(picture);
+      glyph.box = {corner, corner + Vec2(picture.width, picture.height)};
+    }
+  }
+  FT_Done_Glyph(shape);
+  return glyph;
+}
+
+}  // namespace dusk
