@@ -11,6 +11,7 @@
 namespace dusk {
 
 class DrawList;
+struct Bitmap;
 
 struct WindowEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusLost, FocusGained, Quit };
@@ -51,7 +52,10 @@ class Window {
 
   // Draws a list that was begun with PixelSize(). Renderer::Draw calls this.
   void Submit(DrawList& list, Color background);
-  // Saves what was submitted; call it before Present.
+  // Frees the textures that the last picture did not need.
+  void DropUnusedTextures();
+  // These two take what was submitted; call them before Present.
+  Bitmap ReadPicture();
   bool SavePng(const std::string& path);
   void Present();
   // Waits until the last frame is really finished, for timing.
