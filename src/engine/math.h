@@ -57,6 +57,8 @@ struct Rect {
   Rect Intersection(const Rect& o) const {
     return {{std::max(min.x, o.min.x), std::max(min.y, o.min.y)}, {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
   }
+  bool Encloses(const Rect& o) const { return Contains(o.min) && Contains(o.max); }
+  Rect Union(const Rect& o) const { return Including(o.min).Including(o.max); }
   Rect Including(Vec2 p) const {
     return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
   }

@@ -7,7 +7,7 @@ from PIL import Image
 from sprites import rasterise, read_drawings
 
 PAGE_SIDE_TEXELS = 2048
-PADDING_TEXELS = 2
+PADDING_TEXELS = 4
 OWN_PAGE_AREA_TEXELS = 600 * 600
 
 

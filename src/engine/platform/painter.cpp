@@ -12,7 +12,7 @@
 namespace dusk {
 namespace {
 
-constexpr DrawList::Rgba kWhite{255, 255, 255, 255};
+constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
 
 constexpr const char* kVertexShader = R"(
 void main() {
@@ -36,7 +36,7 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-void SetRegion(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& region) {
+void SetRegion(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& region) {
   const glm::ivec2 corner(region.min), size(region.max - region.min);
   set(corner.x, corner.y, size.x, size.y);
 }
@@ -87,15 +87,15 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
   if (material.grey) return grey_;
   if (!material.flatColor) return general_;
   if (material.texture == Sprite::White().Data().texture.get()) return solid_;
-  return material.flatColor == kWhite ? plain_ : tinted_;
+  return material.flatColor == kUntinted ? plain_ : tinted_;
 }
 
-void Painter::Paint(DrawList& list, Color background, const Bounds& viewport, Vec2 surfaceSize) {
+void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2 surfaceSize) {
   for (auto& [texture, upload] : uploads_) upload.used = false;
   // Uploading to a texture in use would stall the frame, so all of that comes first.
   for (const DrawList::Batch& batch : list.Batches()) Bind(*batch.material.texture);
 
-  if (!viewport.Contains({Vec2(0), surfaceSize})) {
+  if (!viewport.Encloses({Vec2(0), surfaceSize})) {
     Clear({0, 0, 0, 1});
     glEnable(GL_SCISSOR_TEST);
     SetRegion(glScissor, viewport);
@@ -160,7 +160,7 @@ void Painter::DropTextures(bool alsoUnused) {
   });
 }
 
-Bitmap Painter::Read(const Bounds& viewport) const {
+Bitmap Painter::Read(const Rect& viewport) const {
   const glm::ivec2 corner(viewport.min), size(viewport.max - viewport.min);
   Bitmap bitmap(size.x, size.y);
   glReadPixels(corner.x, corner.y, size.x, size.y, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

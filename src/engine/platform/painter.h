@@ -16,8 +16,8 @@ class Painter {
   Painter();
 
   // Draws into `viewport` (pixels from the bottom left) and blackens the rest of a surface of that size.
-  void Paint(DrawList& list, Color background, const Bounds& viewport, Vec2 surfaceSize);
-  Bitmap Read(const Bounds& viewport) const;
+  void Paint(DrawList& list, Color background, const Rect& viewport, Vec2 surfaceSize);
+  Bitmap Read(const Rect& viewport) const;
   void Finish() const;
   // Frees the textures that the last frame did not use.
   void DropUnusedTextures();

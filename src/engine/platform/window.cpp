@@ -66,7 +66,7 @@ struct Window::Native {
   }
 
   // The largest box of the picture's shape in the middle of the window, in whole pixels.
-  Bounds Viewport() const {
+  Rect Viewport() const {
     const Vec2 surface = Measure(SDL_GL_GetDrawableSize), fit = surface / logicalSize;
     const Vec2 size = glm::max(glm::round(logicalSize * std::min(fit.x, fit.y)), 1.f);
     const Vec2 corner = glm::floor((surface - size) / 2.f);
@@ -75,7 +75,7 @@ struct Window::Native {
 
   // From shares of the window, measured from its top left.
   Vec2 ToLogical(Vec2 share) const {
-    const Bounds viewport = Viewport();
+    const Rect viewport = Viewport();
     const Vec2 pixel = Vec2(share.x, 1 - share.y) * Measure(SDL_GL_GetDrawableSize);
     return (pixel - viewport.min) / (viewport.max - viewport.min) * logicalSize;
   }
@@ -158,7 +158,7 @@ Window::~Window() = default;
 Vec2 Window::LogicalSize() const { return native_->logicalSize; }
 
 Vec2 Window::PixelSize() const {
-  const Bounds viewport = native_->Viewport();
+  const Rect viewport = native_->Viewport();
   return viewport.max - viewport.min;
 }
 

@@ -2,6 +2,7 @@
 // picture, with bright cracks between them. Canvases in front of the world stay whole.
 #pragma once
 
+#include "engine/math.h"
 #include "engine/scene/component.h"
 
 namespace dusk {

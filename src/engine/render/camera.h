@@ -10,13 +10,9 @@ namespace dusk {
 
 constexpr float kViewHalfHeightUnits = 5;
 
-struct Ray {
-  Vec3 origin{0}, direction{0, 0, 1};
-};
-
 class Camera : public Component {
  public:
-  // The camera enabled last; none when the scene has none, and the world is then seen as from a camera at rest.
+  // The first enabled camera; none when the scene has none, and the world is then seen as from a camera at rest.
   static Ref<Camera> Main();
 
   float Aspect() const { return Screen::Aspect(); }
@@ -26,12 +22,14 @@ class Camera : public Component {
   Vec3 ScreenToWorldPoint(Vec2 point, float depth = 0) const;
   Vec2 WorldToScreenPoint(Vec3 point) const;
   Ray ScreenPointToRay(Vec2 point) const;
+  // From the world to a picture of that size; z becomes the distance in front of the camera.
+  Mat4 WorldToPicture(Vec2 pixels) const;
+  // The same for a camera of the usual size, at rest over the origin.
+  static Mat4 RestingWorldToPicture(Vec2 pixels);
 
   float orthographicSize = kViewHalfHeightUnits;
   Color backgroundColor{0.07f, 0.05f, 0.16f, 1};
 
- protected:
-  void OnEnable() override;
 };
 
 }  // namespace dusk

@@ -13,7 +13,7 @@ constexpr float kLargeShareOfScreen = 0.1f;
 constexpr std::size_t kMaxAreasPerBatch = 48;
 constexpr std::size_t kMaxBatchesLookedBack = 16;
 
-float AreaOf(const Bounds& box) { return (box.max.x - box.min.x) * (box.max.y - box.min.y); }
+float AreaOf(const Rect& box) { return box.Width() * box.Height(); }
 
 DrawList::Rgba Pack(Color color, bool additive) {
   const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
@@ -32,7 +32,7 @@ float TexelsPerPixel(std::span<const DrawList::Corner> corners, Vec2 textureSize
   return std::sqrt(std::min(squaredAlong(0), squaredAlong(1)));
 }
 
-bool FillsItsBox(std::span<const DrawList::Corner> corners, const Bounds& box) {
+bool FillsItsBox(std::span<const DrawList::Corner> corners, const Rect& box) {
   float twiceArea = 0;
   for (std::size_t i = 2; i < corners.size(); ++i) {
     const Vec2 a = corners[i - 1].position - corners[0].position, b = corners[i].position - corners[0].position;
@@ -42,14 +42,14 @@ bool FillsItsBox(std::span<const DrawList::Corner> corners, const Bounds& box) {
 }
 
 // A batch remembers a limited number of boxes; beyond that the one that grows least takes in the new area.
-void Enclose(std::vector<Bounds>& areas, const Bounds& area) {
-  const auto waste = [&](const Bounds& known) { return AreaOf(known.Union(area)) - AreaOf(known); };
+void Enclose(std::vector<Rect>& areas, const Rect& area) {
+  const auto waste = [&](const Rect& known) { return AreaOf(known.Union(area)) - AreaOf(known); };
   if (!areas.empty() && waste(areas.back()) <= 2 * AreaOf(area)) {
     areas.back() = areas.back().Union(area);
   } else if (areas.size() < kMaxAreasPerBatch) {
     areas.push_back(area);
   } else {
-    Bounds& nearest = *std::ranges::min_element(areas, {}, waste);
+    Rect& nearest = *std::ranges::min_element(areas, {}, waste);
     nearest = nearest.Union(area);
   }
 }
@@ -57,13 +57,13 @@ void Enclose(std::vector<Bounds>& areas, const Bounds& area) {
 }  // namespace
 
 Affine Affine::Place(Vec2 position, float degrees, Vec2 scale) {
-  const float cos = std::cos(glm::radians(degrees)), sin = std::sin(glm::radians(degrees));
+  const float cos = std::cos(degrees * kDegToRad), sin = std::sin(degrees * kDegToRad);
   return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
 }
 
-Bounds Bounds::Mapped(const Affine& map) const {
-  const Vec2 half = (max - min) / 2.f, centre = map * (min + half);
-  const Vec2 reach = glm::abs(map.x * half.x) + glm::abs(map.y * half.y);
+Rect Affine::BoxOf(const Rect& rect) const {
+  const Vec2 half = rect.Size() / 2.f, centre = *this * rect.Center();
+  const Vec2 reach = glm::abs(x * half.x) + glm::abs(y * half.y);
   return {centre - reach, centre + reach};
 }
 
@@ -81,10 +81,10 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color)
   Add(*data.texture, quad, state.toScreen * place);
 }
 
-void DrawList::AddPart(const Sprite& sprite, const Bounds& source, const Bounds& target, Color color) {
+void DrawList::AddPart(const Sprite& sprite, const Rect& source, const Rect& target, Color color) {
   const SpriteData& data = sprite.Data();
-  const Bounds ink = source.Intersection({data.inkMin, data.inkMax});
-  if (!sprite || ink.Empty() || target.Empty()) return;
+  const Rect ink = source.Intersection({data.inkMin, data.inkMax});
+  if (!sprite || ink.IsEmpty() || target.IsEmpty()) return;
   const Vec2 stretch = (target.max - target.min) / (source.max - source.min);
   AddQuad(*data.texture, {target.min + (ink.min - source.min) * stretch, target.max + (ink.max - source.max) * stretch},
           data.UvAt(ink.min), data.UvAt(ink.max), color);
@@ -114,17 +114,17 @@ void DrawList::AddPolygon(Texture& texture, std::span<const Corner> corners) {
   if (corners.size() >= 3) Add(texture, polygon, state.toScreen);
 }
 
-void DrawList::AddQuad(Texture& texture, const Bounds& target, Vec2 uvMin, Vec2 uvMax, Color color) {
+void DrawList::AddQuad(Texture& texture, const Rect& target, Vec2 uvMin, Vec2 uvMax, Color color) {
   Polygon quad = Polygon::Quad(target, uvMin, uvMax, color);
   Add(texture, quad, state.toScreen);
 }
 
 void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   for (Corner& corner : polygon.Corners()) corner.position = toScreen * corner.position;
-  const Bounds whole = polygon.Box(), area = whole.Intersection(state.clip);
-  if (area.Empty()) return;
+  const Rect whole = polygon.Box(), area = whole.Intersection(state.clip);
+  if (area.IsEmpty() || !std::isfinite(AreaOf(whole))) return;
   const int level = texture.LevelFor(TexelsPerPixel(polygon.Corners(), texture.Size()));
-  if (!state.clip.Contains(whole)) polygon.KeepInside(state.clip);
+  if (!state.clip.Encloses(whole)) polygon.KeepInside(state.clip);
   const std::span<const Corner> corners = polygon.Corners();
   if (corners.size() < 3) return;
 
@@ -141,7 +141,7 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   if (oneColor && AreaOf(area) >= kLargeShareOfScreen * size_.x * size_.y) {
     material.flatColor = vertices[0].color;
     material.blended = !texture.IsOpaque() || vertices[0].color[3] != 255;
-    if (!material.blended && area.Contains({Vec2(0.25f), size_ - 0.25f}) && FillsItsBox(corners, area)) {
+    if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f}) && FillsItsBox(corners, area)) {
       used_ = 0;
       covered_ = true;
     }
@@ -154,11 +154,11 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Material& material, const Bounds& area) {
+DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& area) {
   for (std::size_t back = 1; back <= std::min(used_, kMaxBatchesLookedBack); ++back) {
     Batch& batch = batches_[used_ - back];
     if (batch.material == material) return batch;
-    if (std::ranges::any_of(batch.areas, [&](const Bounds& taken) { return taken.Overlaps(area); })) break;
+    if (std::ranges::any_of(batch.areas, [&](const Rect& taken) { return taken.Overlaps(area); })) break;
   }
   if (used_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[used_++];

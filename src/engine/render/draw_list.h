@@ -27,28 +27,13 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, *this * inner.origin};
   }
+  // The upright box round a mapped rectangle.
+  Rect BoxOf(const Rect& rect) const;
   bool operator==(const Affine&) const = default;
   bool IsUpright() const { return glm::abs(x.y) + glm::abs(y.x) <= 1e-5f * (glm::abs(x.x) + glm::abs(y.y)); }
   // The geometric mean of its two scales.
   float Scale() const { return glm::sqrt(glm::abs(Determinant())); }
   float Determinant() const { return x.x * y.y - x.y * y.x; }
-};
-
-// An upright box by its corners.
-struct Bounds {
-  Vec2 min{0}, max{0};
-
-  bool Empty() const { return !(min.x < max.x && min.y < max.y); }
-  bool Overlaps(const Bounds& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-  }
-  bool Contains(const Bounds& other) const {
-    return min.x <= other.min.x && min.y <= other.min.y && other.max.x <= max.x && other.max.y <= max.y;
-  }
-  Bounds Intersection(const Bounds& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
-  // The upright box round this one when it is mapped.
-  Bounds Mapped(const Affine& map) const;
-  Bounds Union(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 };
 
 // One cross-section of a ribbon: where the sprite's top and bottom edges are, `along` its width (0 to 1).
@@ -69,8 +54,9 @@ class DrawList {
     bool grey = false;
     // Own units in one art pixel: 1 on a canvas, 1/100 in the world.
     float unitsPerPixel = 1;
-    Bounds clip;
+    Rect clip;
     bool moving = false, scaling = false;  // on screen, since the step before
+    float stepLag = 0;  // how far the picture lies behind the last step, in steps
   };
   using Rgba = std::array<std::uint8_t, 4>;  // premultiplied; additive shapes have no alpha
   struct Vertex {
@@ -89,15 +75,15 @@ class DrawList {
   struct Batch {
     Material material;
     std::vector<Vertex> vertices;  // triangles
-    std::vector<Bounds> areas;     // together they enclose the triangles
+    std::vector<Rect> areas;     // together they enclose the triangles
   };
 
   void Begin(Vec2 sizeInPixels);
 
   // The whole sprite in art pixels with its pivot at the origin, moved by `place`.
-  void AddSprite(const Sprite& sprite, const Affine& place = {}, Color color = {1, 1, 1, 1});
+  void AddSprite(const Sprite& sprite, const Affine& place = {}, Color color = kWhite);
   // The part `source` of the sprite (art pixels from its bottom left) stretched over `target`.
-  void AddPart(const Sprite& sprite, const Bounds& source, const Bounds& target, Color color = {1, 1, 1, 1});
+  void AddPart(const Sprite& sprite, const Rect& source, const Rect& target, Color color = kWhite);
   // The sprite bent along a ribbon.
   void AddStrip(const Sprite& sprite, std::span<const StripPoint> points);
   // A convex polygon whose corners show the given texture coordinates.
@@ -106,7 +92,7 @@ class DrawList {
     Color color{1, 1, 1, 1};
   };
   void AddPolygon(Texture& texture, std::span<const Corner> corners);
-  void AddQuad(Texture& texture, const Bounds& target, Vec2 uvMin, Vec2 uvMax, Color color);
+  void AddQuad(Texture& texture, const Rect& target, Vec2 uvMin, Vec2 uvMax, Color color);
 
   Vec2 Size() const { return size_; }
   std::span<Batch> Batches() { return {batches_.data(), used_}; }
@@ -117,7 +103,7 @@ class DrawList {
 
  private:
   void Add(Texture& texture, Polygon& polygon, const Affine& toScreen);
-  Batch& BatchFor(const Material& material, const Bounds& area);
+  Batch& BatchFor(const Material& material, const Rect& area);
 
   Vec2 size_{0};
   std::vector<Batch> batches_;  // kept between frames for their capacity

@@ -15,7 +15,7 @@ enum class FontWeight { Medium, Bold, ExtraBold };
 // A glyph's picture; the box is in texels from the pen on the baseline, y up.
 struct Glyph {
   Texture* texture = nullptr;  // null for a blank
-  Bounds box;
+  Rect box;
   Vec2 uvMin{0}, uvMax{0};
 };
 

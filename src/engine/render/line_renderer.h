@@ -41,7 +41,6 @@ class TrailRenderer : public Ribbon {
   float time = 0.25f;
   bool emitting = true;
 
- protected:
   void OnEnable() override { Clear(); }
   void Update() override;
 

@@ -2,7 +2,6 @@
 // (world units, or pixels on a canvas). It draws on its own random numbers, so effects never change how a match goes.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/render/graphic.h"
@@ -22,7 +21,7 @@ class ParticleSystem : public Graphic {
   // Starts over: the burst, then the stream.
   void Play();
   // Ends the stream; what is in the air lives on.
-  void Stop() { playing_ = false; }
+  void Stop() { playing_ = startsNextStep_ = false; }
   void Clear() { particles_.clear(); }
   void Emit(int count);
   bool IsPlaying() const { return playing_ || !particles_.empty(); }
@@ -56,9 +55,8 @@ class ParticleSystem : public Graphic {
   float fadeIn = 0;            // share of life
   std::vector<Color> palette;  // when set, each particle is also tinted with one of these
 
- protected:
   void OnEnable() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   struct Particle {
@@ -67,12 +65,11 @@ class ParticleSystem : public Graphic {
     Color tint;
   };
   void Advance(float seconds);
-  float Pick(Range range);
+  static float Pick(Range range);
 
   std::vector<Particle> particles_;
   bool playing_ = false, startsNextStep_ = false;
   float elapsed_ = 0, owed_ = 0;
-  std::uint32_t random_ = 0;
 };
 
 }  // namespace dusk

@@ -2,7 +2,7 @@
 
 namespace dusk {
 
-Polygon Polygon::Quad(const Bounds& box, Vec2 uvMin, Vec2 uvMax, Color color) {
+Polygon Polygon::Quad(const Rect& box, Vec2 uvMin, Vec2 uvMax, Color color) {
   const Corner corners[] = {{box.min, uvMin, color},
                             {{box.max.x, box.min.y}, {uvMax.x, uvMin.y}, color},
                             {box.max, uvMax, color},
@@ -26,16 +26,16 @@ void Polygon::KeepLeftOf(Vec2 point, Vec2 direction) {
   *this = kept;
 }
 
-void Polygon::KeepInside(const Bounds& box) {
+void Polygon::KeepInside(const Rect& box) {
   KeepLeftOf(box.min, {1, 0});
   KeepLeftOf(box.max, {0, 1});
   KeepLeftOf(box.max, {-1, 0});
   KeepLeftOf(box.min, {0, -1});
 }
 
-Bounds Polygon::Box() const {
-  Bounds box{corners_[0].position, corners_[0].position};
-  for (std::size_t i = 1; i < count_; ++i) box = box.Union({corners_[i].position, corners_[i].position});
+Rect Polygon::Box() const {
+  Rect box{corners_[0].position, corners_[0].position};
+  for (std::size_t i = 1; i < count_; ++i) box = box.Including(corners_[i].position);
   return box;
 }
 

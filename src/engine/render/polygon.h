@@ -17,17 +17,17 @@ class Polygon {
   explicit Polygon(std::span<const Corner> corners) {
     for (const Corner& corner : corners) Add(corner);
   }
-  static Polygon Quad(const Bounds& box, Vec2 uvMin, Vec2 uvMax, Color color);
+  static Polygon Quad(const Rect& box, Vec2 uvMin, Vec2 uvMax, Color color);
 
   void Add(const Corner& corner) {
     if (count_ < corners_.size()) corners_[count_++] = corner;
   }
   // Keeps what lies to the left of the line through `point` that runs along `direction`.
   void KeepLeftOf(Vec2 point, Vec2 direction);
-  void KeepInside(const Bounds& box);
+  void KeepInside(const Rect& box);
 
   std::span<Corner> Corners() { return {corners_.data(), count_}; }
-  Bounds Box() const;
+  Rect Box() const;
 
  private:
   std::array<Corner, kMaxCorners> corners_;

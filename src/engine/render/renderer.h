@@ -28,16 +28,39 @@ class Renderer : public Service<Renderer> {
   // Draws into `window`, or into a hidden one when there is none, and saves that.
   bool SavePng(const std::string& path, Window* window = nullptr);
 
+  // From 0 to 1, out of a stream for effects alone, which the game never draws on.
+  float EffectRandom();
+
   // From back to front. A name that is not listed counts as "Default".
   std::vector<std::string> sortingLayers{"Background", "Default", "Effects", "Foreground", "UI"};
 
  private:
-  struct Pass;
-  Affine Interpolate(Graphic& graphic, const Affine& now, std::int64_t steps, float blend) const;
+  // What an object inherits from those above it.
+  struct Branch {
+    Rect clip;
+    float alpha = 1;
+    bool onCanvas = false;
+    int layer = 0, order = 0;  // of its canvas
+  };
+  struct Entry {
+    Graphic* graphic;
+    Branch branch;
+    float depth;
+  };
 
-  std::unique_ptr<Pass> pass_;
+  void Gather(const Object& object, Branch branch);
+  void DrawEntry(const Entry& entry, float blend);
+  int LayerIndex(const std::string& name) const;
+  Affine Interpolate(Graphic& graphic, const Affine& now, float blend);
+
   DrawList list_;
-  std::int64_t picture_ = 0, lastStep_ = 0;
+  std::vector<Entry> entries_;
+  Mat4 worldToScreen_{1}, canvasToScreen_{1};
+  std::int64_t picture_ = 0, frame_ = 0;
+  std::int64_t stepsSinceLastPicture_ = 0;
+  int sceneLoads_ = 0;
+  std::uint32_t effectSeed_ = 1;
+  std::unique_ptr<Window> hiddenWindow_;
 };
 
 }  // namespace dusk

@@ -6,7 +6,7 @@
 
 #include "engine/data/resources.h"
 #include "engine/render/texture.h"
-#include "engine/scene/log.h"
+#include "engine/log.h"
 
 namespace dusk {
 namespace {

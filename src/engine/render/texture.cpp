@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/data/resources.h"
-#include "engine/scene/log.h"
+#include "engine/log.h"
 
 namespace dusk {
 namespace {

@@ -39,6 +39,8 @@ class Component : public Entity {
   void CancelInvoke(std::string_view name = {});
   bool IsInvoking(std::string_view name) const;
 
+  // Comes inside Object::Add, also while the object sleeps.
+  virtual void OnAdded() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -101,6 +101,7 @@ void Object::Attach(std::unique_ptr<Component> component, unsigned phases) {
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
   added.phases_ = static_cast<std::uint8_t>(phases);
+  added.OnAdded();
   added.Settle();
 }
 

@@ -10,7 +10,7 @@
 
 namespace dusk {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};
   // Canvases from this order up lie in front of the world; give a backdrop a negative one.
@@ -25,14 +25,15 @@ class Canvas : public Component {
   // Makes the reference's width (0) or height (1) fit the screen. Until then the canvas is never smaller than it.
   void SetMatchWidthOrHeight(float match);
   Vec2 Size() const;
+  bool IsNested() const;
   // Screen pixels in one canvas pixel.
   float ScaleFactor() const;
 
   int sortingOrder;
   std::string sortingLayer;
 
- protected:
   void OnAdded() override { Fit(); }
+  void Awake() override { Fit(); }
 
  private:
   void Fit();
@@ -41,7 +42,7 @@ class Canvas : public Component {
 };
 
 // Fades a branch of a canvas, or takes it out of the pointer's reach.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool interactable = true;
@@ -49,6 +50,6 @@ class CanvasGroup : public Component {
 };
 
 // Clips its object's branch to the object's rectangle.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 }  // namespace dusk

@@ -1,5 +1,5 @@
 // A label in its object's rectangle. Set the fields at will: it is laid out again only when it is drawn or measured
-// after a change. Lengths are canvas pixels; outside a canvas 100 of them are one unit.
+// after a change. Lengths, also that of the rectangle, are canvas pixels; in the world 100 of them are one unit.
 #pragma once
 
 #include <string>
