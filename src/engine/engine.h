@@ -13,6 +13,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/notifications.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +30,7 @@ namespace dusk {
 // The defaults give a headless, repeatable engine that touches nothing outside the process.
 struct EngineOptions {
   std::uint64_t seed = 1;
+  int screenWidth = 1280, screenHeight = 720;
   int width = 1280;
   int height = 720;
   std::string profileDir;  // Without one, the store lives in memory.
@@ -80,6 +82,8 @@ class Engine : public Service<Engine> {
   Input input_;
   Time time_;
   Random random_;
+  Screen screen_;
+  Renderer renderer_;
   NotificationCenter notifications_;
   Templates templates_;
   Scheduler scheduler_;
