@@ -11,8 +11,7 @@ Engine::Engine(EngineOptions options)
       audio_(options.audio ? *options.audio : seams_.audio),
       http_(options.http ? *options.http : *seams_.http),
       screen_(options.width, options.height),
-      random_(options.seed),
-      screen_(options.screenWidth, options.screenHeight) {}
+      random_(options.seed) {}
 
 Engine::~Engine() { world_.Clear(); }
 

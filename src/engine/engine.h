@@ -30,7 +30,6 @@ namespace dusk {
 // The defaults give a headless, repeatable engine that touches nothing outside the process.
 struct EngineOptions {
   std::uint64_t seed = 1;
-  int screenWidth = 1280, screenHeight = 720;
   int width = 1280;
   int height = 720;
   std::string profileDir;  // Without one, the store lives in memory.
@@ -82,7 +81,6 @@ class Engine : public Service<Engine> {
   Input input_;
   Time time_;
   Random random_;
-  Screen screen_;
   Renderer renderer_;
   NotificationCenter notifications_;
   Templates templates_;
