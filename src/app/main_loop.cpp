@@ -13,27 +13,12 @@ namespace dusk {
 namespace {
 
 using RealClock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
+using Duration = std::chrono::duration<double>;
 
-constexpr auto kUnsyncedFrame = 16'667us;
-constexpr auto kPausedFrame = 50ms;
-
-// Keeps the loop from spinning when presenting does not wait for the display. No display is faster than 400 Hz, so
-// pictures that come quicker than that are not synchronised; they are then held to the game's own rate.
-class FramePacer {
- public:
-  void Wait(RealClock::time_point frameStart) {
-    const std::chrono::duration<double> took = RealClock::now() - frameStart;
-    averageSeconds_ += (took.count() - averageSeconds_) * kSmoothing;
-    if (averageSeconds_ < kFastestDisplaySeconds) std::this_thread::sleep_until(frameStart + kUnsyncedFrame);
-  }
-
- private:
-  static constexpr double kFastestDisplaySeconds = 1.0 / 400;
-  static constexpr double kSmoothing = 0.1;
-
-  double averageSeconds_ = 0;
-};
+constexpr Duration kPausedFrame{0.05};
+// A frame lasts at least this share of the display's period. Under vsync it always does, and nothing is added; without,
+// waiting it out keeps the loop from drawing pictures that nobody sees.
+constexpr double kShortestFrameShare = 0.95;
 
 void PushKey(InputEvent::Kind kind, const WindowEvent& event) {
   const auto key = KeyFromName(event.text);
@@ -78,12 +63,11 @@ void ShowStoreNotices(Window& window) {
 
 void RunMainLoop(Engine& engine, Window& window) {
   StepTimer timer;
-  FramePacer pacer;
   engine.Step();
   auto lastFrameStart = RealClock::now();
   while (!engine.HasQuit()) {
     const auto frameStart = RealClock::now();
-    const std::chrono::duration<double> elapsed = frameStart - std::exchange(lastFrameStart, frameStart);
+    const Duration elapsed = frameStart - std::exchange(lastFrameStart, frameStart);
 
     for (const WindowEvent& event : window.PollEvents()) Handle(event, engine);
     if (!engine.IsPaused()) {
@@ -93,8 +77,8 @@ void RunMainLoop(Engine& engine, Window& window) {
     window.Present();
     ShowStoreNotices(window);
 
-    if (engine.IsPaused()) std::this_thread::sleep_until(frameStart + kPausedFrame);
-    pacer.Wait(frameStart);
+    const Duration shortest = engine.IsPaused() ? kPausedFrame : Duration(kShortestFrameShare / window.RefreshRate());
+    std::this_thread::sleep_until(frameStart + shortest);
   }
 }
 

@@ -93,6 +93,8 @@ def build(root, out, cache):
     copy_checked(gather(trees, "rigs"), out / "rigs")
     copy_checked(gather(trees, "data", "text"), out / "data")
     copy_checked({name: FONT_FOLDER / file for name, file in FONTS.items()}, out / "fonts")
+    if (icon := root / "assets/icon.svg").exists():
+        install(run(["rsvg-convert", icon], icon.name), out / "icon.png")
     if (TOOLS / "audio.py").exists():
         import audio
 

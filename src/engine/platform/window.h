@@ -43,6 +43,8 @@ class Window {
   Vec2 LogicalSize() const;
   // The picture's present size on the display.
   Vec2 PixelSize() const;
+  // Of the display that it is on, in Hz; 60 when that is not known.
+  int RefreshRate() const;
   void SetIcon(const std::string& pngPath);
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;

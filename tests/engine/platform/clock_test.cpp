@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/store/prefs.h"
+#include "engine/engine.h"
 
 namespace dusk {
 namespace {
@@ -67,6 +67,15 @@ TEST(Clock, TrustedTimeIgnoresTheDevicesClockUntilTheNextBootAndNeverRunsBackwar
   device.Advance(TimeSpan::FromHours(1));
   EXPECT_EQ(afterRebootAt(kNoon.AddDays(-1)), kNoon.AddHours(3));
   EXPECT_EQ(afterRebootAt(kNoon.AddDays(1)), kNoon.AddDays(1));
+}
+
+TEST(Clock, AnIdleGameWritesNothing) {
+  Engine engine;
+  engine.Step();
+  const std::int64_t commits = Prefs::Get().CommitCount();
+  for (int frame = 1; frame < 3600; ++frame) engine.Step();
+  EXPECT_EQ(Clock::TrustedNow(), kNoon.AddMinutes(1));
+  EXPECT_EQ(Prefs::Get().CommitCount(), commits);
 }
 
 }  // namespace

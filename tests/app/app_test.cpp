@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "app/command_line.h"
+#include "app/step_timer.h"
+
+namespace dusk {
+namespace {
+
+using testing::HasSubstr;
+
+CommandLine Parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "dusk-raiders");
+  return CommandLine::Parse(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLine, ReadsFlagsAndNamesABadOne) {
+  const CommandLine flags = Parse({"--size", "800x600", "--profile", "here"});
+  EXPECT_EQ(std::tuple(flags.width, flags.height, flags.profileDir, flags.reply), std::tuple(800, 600, "here", ""));
+  EXPECT_THAT(Parse({"--help"}).reply, HasSubstr("--fullscreen"));
+
+  const std::vector<const char*> cases[] = {{"--fast"},
+                                            {"--config"},
+                                            {"--size", "800"},
+                                            {"--size", "0x600"},
+                                            {"--size", "800x600x1"},
+                                            {"--size", "99999999999x600"}};
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Parse(bad); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(bad[0])));
+  }
+}
+
+TEST(StepTimer, PlaysAtOneSpeedOnAnyDisplayAndDropsAStall) {
+  for (const int rate : {30, 50, 60, 75, 144}) {
+    StepTimer timer;
+    int steps = 0;
+    for (int frame = 0; frame < rate * 10; ++frame) steps += timer.Advance(1.0 / rate);
+    EXPECT_NEAR(steps, 600, 1) << rate;
+    EXPECT_EQ(timer.Advance(30), StepTimer::kMaxCatchUpSteps);
+    EXPECT_EQ(timer.Advance(0), 0);
+  }
+}
+
+}  // namespace
+}  // namespace dusk
