@@ -21,6 +21,7 @@ void Engine::Step() {
   seams_.clock.AdvanceFrame();
   http_.Poll();
   input_.BeginFrame();
+  events_.Dispatch();
   if (Time::Delta() > 0) {
     world_.Run(Phase::Fixed);
     physics_.Step();

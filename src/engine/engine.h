@@ -24,6 +24,7 @@
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
+#include "engine/ui/event_system.h"
 
 namespace dusk {
 
@@ -87,6 +88,7 @@ class Engine : public Service<Engine> {
   Scheduler scheduler_;
   Tweens tweens_;
   Physics physics_;
+  EventSystem events_;
   Scenes scenes_;
   World world_;
   bool isPaused_ = false;

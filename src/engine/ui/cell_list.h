@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace dusk {

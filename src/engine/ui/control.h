@@ -15,7 +15,7 @@ class Control;
 
 namespace detail {
 void NameControl(Control& control, const std::string& name);
-void RunListener(const Ref<Control>& control, const std::function<void()>& listener);
+void RunListener(const Control& control, const std::function<void()>& listener);
 }  // namespace detail
 
 // The listeners of one of a control's events. Each runs in its own error boundary, in the order they were added.
@@ -33,9 +33,8 @@ class ControlEvent {
   bool IsEmpty() const { return listeners_.empty(); }
 
   void Invoke(Values... values) const {
-    // A listener may change the list, or destroy the control.
-    const Ref<Control> owner(&owner_);
-    for (const auto& listener : std::vector(listeners_)) detail::RunListener(owner, [&] { listener(values...); });
+    // A copy, as a listener may change the list.
+    for (const auto& listener : std::vector(listeners_)) detail::RunListener(owner_, [&] { listener(values...); });
   }
 
  private:
@@ -47,7 +46,7 @@ class Control : public PointerHandler {
  public:
   // Whether it, and every canvas group above it, is interactable. If not, it still swallows the press.
   bool IsInteractable() const;
-  bool IsPressed() const { return fingersDown_ > 0; }
+  bool IsPressed() const { return !fingers_.empty(); }
   bool IsHovered() const { return hovered_; }
   // The operations bound to it. The first one names its object.
   const std::vector<std::string>& BoundNames() const { return boundNames_; }
@@ -73,7 +72,8 @@ class Control : public PointerHandler {
   friend void detail::NameControl(Control& control, const std::string& name);
 
   std::vector<std::string> boundNames_;
-  int fingersDown_ = 0;
+  std::vector<int> fingers_;
+  bool liftedFromPress_ = false;  // the last finger to lift had come down while it was interactable
   bool hovered_ = false;
 };
 

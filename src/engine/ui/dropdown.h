@@ -28,11 +28,12 @@ class Dropdown : public Control {
   Ref<Object> list;
   ControlEvent<int> onValueChanged{*this};
 
- protected:
-  void Activate() override { SetOpen(!open_); }
   void Start() override { Show(); }
   void OnEnable() override { SetOpen(false); }
   void Update() override;
+
+ protected:
+  void Activate() override { SetOpen(!open_); }
 
  private:
   struct Option {

@@ -24,10 +24,11 @@ class InputField : public Control {
   ControlEvent<std::string> onValueChanged{*this};
   ControlEvent<std::string> onEndEdit{*this};
 
- protected:
-  void Activate() override;
   void Update() override;
   void OnDisable() override { editing_ = false; }
+
+ protected:
+  void Activate() override;
 
  private:
   std::string Edited(const std::string& typed) const;

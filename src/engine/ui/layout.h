@@ -22,7 +22,6 @@ class Layout : public Component {
   Vec2 alignment{0.5f};     // of the children in the rectangle: (0, 0) bottom left, (1, 1) top right
   bool fitContent = false;  // the object grows with its children: a row in width, a column or grid in height
 
- protected:
   void Start() override { Arrange(); }
   void LateUpdate() override { Arrange(); }
 };

@@ -28,7 +28,6 @@ class PanelMover : public Component {
   bool fade = false;    // through a canvas group on its object
   float awayScale = 1;  // its size while away
 
- protected:
   void Update() override;
 
  private:
@@ -41,6 +40,7 @@ class PanelMover : public Component {
   float elapsedSeconds_ = 0;
   float away_ = 0;  // 0 at home, 1 off the screen
   float awayAtStart_ = 0;
+  Vec2 home_{0};
   Vec2 wayOut_{0};
   Vec3 homeScale_{1};
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace dusk {
 
@@ -33,8 +33,8 @@ class PointerHandler : public Component {
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
 
-  // Returns whether it used the wheel.
-  virtual bool OnWheel(float /*notches*/) { return false; }
+  virtual bool TakesWheel() const { return false; }
+  virtual void OnWheel(float /*notches*/) {}
 };
 
 }  // namespace dusk

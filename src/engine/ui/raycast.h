@@ -2,6 +2,8 @@
 // earlier ones. Masks clip the pointer as they clip the picture, and a canvas group can let it pass through.
 #pragma once
 
+#include <functional>
+
 #include "engine/math.h"
 #include "engine/scene/ref.h"
 
@@ -16,6 +18,8 @@ bool IsPointerOverUi(Vec2 screenPoint);
 // At the pointer's position.
 bool IsPointerOverUi();
 
+// The nearest enabled handler from `hit` upwards that `wants` the event.
+Ref<PointerHandler> FindHandler(Ref<Object> hit, const std::function<bool(PointerHandler&)>& wants);
 // The handler that a press on `hit` goes to, if any.
 Ref<PointerHandler> PressHandlerOf(Ref<Object> hit);
 

@@ -21,7 +21,8 @@ class ScrollRect : public Control {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
-  bool OnWheel(float notches) override;
+  bool TakesWheel() const override { return IsInteractable() && (horizontal || vertical); }
+  void OnWheel(float notches) override;
 
   Ref<Object> content;  // a direct child
   bool horizontal = true;
@@ -34,8 +35,8 @@ class ScrollRect : public Control {
   ControlEvent<Vec2> onValueChanged{*this};
   ControlEvent<> onBeginDrag{*this};
   ControlEvent<> onEndDrag{*this};
+  ControlEvent<float> onWheel{*this};
 
- protected:
   void Update() override;
   void OnDisable() override;
 

@@ -23,16 +23,18 @@ class ScrollSnap : public Component {
   int pageCount = 0;  // 0: as many viewports as fit into the content
   std::function<void(int page)> onPageChanged;
 
- protected:
   void Awake() override;
   void Update() override;
 
  private:
   Ref<ScrollRect> View() const;
   float PositionOf(int page) const;
-  void Settle();
+  void LetGo();
+  void Turn(float notches);
 
   int page_ = 0;
+  bool jumpPending_ = false;
+  double nextTurnSeconds_ = 0;
 };
 
 }  // namespace dusk

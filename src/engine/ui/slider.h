@@ -24,7 +24,6 @@ class Slider : public Control {
   Ref<Object> handle;  // a child, anchored at the value
   ControlEvent<float> onValueChanged{*this};
 
- protected:
   void Start() override { Show(); }
 
  private:
