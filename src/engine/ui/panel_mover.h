@@ -20,6 +20,7 @@ class PanelMover : public Component {
   // Puts it away at once, for a panel that is not to be seen before its first entrance.
   void Hide();
   bool IsMoving() const { return moving_; }
+  bool IsAtHome() const { return away_ == 0; }
 
   Edge edge;
   float delaySeconds;  // before it moves in
