@@ -15,7 +15,7 @@ namespace {
 void Play(const CommandLine& flags) {
   const Config config = flags.configFile.empty() ? Config() : Config::Load(flags.configFile);
   if (config.verboseLog) Log::SetSink([](const LogEntry& entry) { fmt::print(stderr, "{}\n", entry.text); });
-  if (!Resources::Exists("art/index.json")) throw DataError("the game's assets are missing from " + Resources::Root());
+  Resources::LoadAll();
 
   Window window(
       {.title = "Dusk Raiders", .width = flags.width, .height = flags.height, .fullscreen = flags.fullscreen});
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     } else {
       fmt::print("{}", flags.reply);
     }
-    return EXIT_SUCCESS;
+    return dusk::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "dusk-raiders: {}\n", error.what());
     return EXIT_FAILURE;

@@ -73,6 +73,16 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 Json Resources::LoadJson(std::string_view name) { return LoadParsed(TheLibrary().json, name); }
 Xml Resources::LoadXml(std::string_view name) { return LoadParsed(TheLibrary().xml, name); }
 
+void Resources::LoadAll() {
+  const fs::path folder = Path("data");
+  if (!fs::is_directory(folder)) throw DataError("the game's assets are missing from " + Root());
+  for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+    const std::string name = file.lexically_relative(folder).replace_extension();
+    if (file.extension() == ".json") LoadJson(name);
+    if (file.extension() == ".xml") LoadXml(name);
+  }
+}
+
 Json Resources::ReadJsonFile(std::string_view file) {
   const auto text = ReadFile(Path(file));
   if (!text) throw DataError(Path(file) + ": cannot be read");

@@ -24,6 +24,8 @@ class Resources {
   // These throw a `DataError` when the resource is missing or does not parse.
   static Json LoadJson(std::string_view name);
   static Xml LoadXml(std::string_view name);
+  // Parses every text resource now, so that a bad one stops the game at its start and not in the middle of a match.
+  static void LoadAll();
   // A JSON file anywhere under the root, such as "rigs/tarok.json". Not cached: its reader keeps what it builds.
   static Json ReadJsonFile(std::string_view file);
 
