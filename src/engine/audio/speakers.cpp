@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/sound_file.h"
+#include "engine/platform/quiet_probe.h"
 
 namespace dusk {
 namespace {
@@ -147,6 +148,7 @@ class Speakers final : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeakers() {
+  const QuietProbe quiet;
   if (ALCdevice* device = alcOpenDevice(nullptr)) {
     if (ALCcontext* context = alcCreateContext(device, nullptr)) return std::make_unique<Speakers>(device, context);
     alcCloseDevice(device);

@@ -76,7 +76,7 @@ Xml Resources::LoadXml(std::string_view name) { return LoadParsed(TheLibrary().x
 void Resources::LoadAll() {
   const fs::path folder = Path("data");
   if (!fs::is_directory(folder)) throw DataError("the game's assets are missing from " + Root());
-  for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
     const std::string name = file.lexically_relative(folder).replace_extension();
     if (file.extension() == ".json") LoadJson(name);
     if (file.extension() == ".xml") LoadXml(name);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/platform/painter.h"
+#include "engine/platform/quiet_probe.h"
 
 namespace dusk {
 namespace {
@@ -27,6 +28,7 @@ struct Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietProbe quiet;
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) {
       SDL_ResetHint(SDL_HINT_VIDEODRIVER);
