@@ -106,6 +106,7 @@ void Renderer::Gather(const Object& object, Branch branch) {
       branch.clip = branch.clip.Intersection(Affine::Of(view * object.WorldMatrix()).BoxOf(object.LocalRect()));
     } else if (const auto* canvas = Exactly<Canvas>(*component)) {
       branch.onCanvas = true;
+      branch.clip = {Vec2(0), list_.Size()};
       branch.layer = LayerIndex(canvas->sortingLayer);
       branch.order = canvas->sortingOrder;
     }

@@ -1,6 +1,6 @@
 // The root of a user interface. It sizes its object to the screen in canvas pixels and scales it to cover the view of a
 // camera at rest, so a widget's world position is in world units. Its descendants are drawn in hierarchy order. A
-// canvas inside another only gives its branch a sorting order of its own.
+// canvas inside another gives its branch a sorting order of its own, and frees it from masks.
 #pragma once
 
 #include <string>
