@@ -129,8 +129,8 @@ class Picture:
         points += [(PAGE_WIDTH, PAGE_JOIN_Y), (PAGE_WIDTH + 120, PAGE_JOIN_Y)] if leaves else [stops[-1]]
         spans = [[spline(points[i:i + 4], t / 40) for t in range(41)] for i in range(len(points) - 3)]
         line = "M" + "L".join(f"{x:.0f} {y + PAD_DROP:.0f}" for span in spans for x, y in span)
-        for width, colour, alpha in ((74, INK, 0.14), (52, INK, 0.16), (5, self.palette["light"], 0.85)):
-            self.body.append(f'<path d="{line}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{alpha}" stroke-linejoin="round" stroke-linecap="square"/>')
+        for width, alpha in ((56, 0.06), (42, 0.08), (28, 0.1), (5, 0.85)):
+            self.body.append(f'<path d="{line}" fill="none" stroke="{self.palette["light"]}" stroke-width="{width}" opacity="{alpha}" stroke-linejoin="round" stroke-linecap="square"/>')
         for span in spans:
             count = round(math.dist(span[0], span[-1]) / STEP_SPACING)
             for x, y in sorted((span[round(40 * (i + 0.5) / count)] for i in range(count)), key=lambda point: point[1]):
