@@ -1,0 +1,20 @@
+// The screens that the menu and the battle both have. Each is built closed.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace dusk {
+
+class FormLoading;
+class FormNotifiAchie;
+class FormTab;
+class PopupInfor;
+class UIManager;
+
+// Without a menu controller it is the battle's bar: no Settings, and Back closes the currency shop.
+Ref<FormTab> BuildTopBar(Ref<Object> parent, Ref<UIManager> ui = nullptr);
+Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent);
+Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent);
+Ref<FormNotifiAchie> BuildAchievementBanner(Ref<Object> parent);
+
+}  // namespace dusk
