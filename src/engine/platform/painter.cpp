@@ -12,6 +12,7 @@
 namespace dusk {
 namespace {
 
+constexpr int kMaxBackdropsKept = 4;
 constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
 
 constexpr const char* kVertexShader = R"(
@@ -91,7 +92,7 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
 }
 
 void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2 surfaceSize) {
-  for (auto& [texture, upload] : uploads_) upload.used = false;
+  ++frame_;
   // Uploading to a texture in use would stall the frame, so all of that comes first.
   for (const DrawList::Batch& batch : list.Batches()) Bind(*batch.material.texture);
 
@@ -126,17 +127,18 @@ void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls_;
   }
-  DropTextures(false);
+  DropStaleTextures();
 }
 
 void Painter::Bind(Texture& texture) {
   Upload& upload = uploads_[texture.weak_from_this()];
-  upload.used = true;
+  upload.lastUsedFrame = frame_;
   const bool fresh = upload.id == 0;
   if (fresh) glGenTextures(1, &upload.id);
   glBindTexture(GL_TEXTURE_2D, upload.id);
 
   if (fresh) {
+    upload.isBackdrop = texture.IsOpaque() && !texture.IsInMemory();
     texture.IsInMemory() ? UploadWhole(texture.Pixels()) : UploadWhole(texture.Load());
   } else if (upload.changesApplied < texture.Changes().size()) {
     const Bitmap& pixels = texture.Pixels();
@@ -150,13 +152,30 @@ void Painter::Bind(Texture& texture) {
   upload.changesApplied = texture.Changes().size();
 }
 
-void Painter::DropUnusedTextures() { DropTextures(true); }
-
-void Painter::DropTextures(bool alsoUnused) {
+template <class Predicate>
+void Painter::DropTexturesIf(Predicate isUnwanted) {
   std::erase_if(uploads_, [&](const auto& entry) {
-    const bool drop = entry.first.expired() || (alsoUnused && !entry.second.used);
+    const bool drop = entry.first.expired() || (entry.second.lastUsedFrame != frame_ && isUnwanted(entry.second));
     if (drop) glDeleteTextures(1, &entry.second.id);
     return drop;
+  });
+}
+
+void Painter::DropUnusedTextures() {
+  DropTexturesIf([](const Upload&) { return true; });
+}
+
+// One scene may leaf through many backdrops, such as the pages of a map: only the latest few are worth their memory.
+void Painter::DropStaleTextures() {
+  int backdrops = 0;
+  std::int64_t oldestUse = frame_;
+  for (const auto& [texture, upload] : uploads_) {
+    if (!upload.isBackdrop) continue;
+    ++backdrops;
+    oldestUse = std::min(oldestUse, upload.lastUsedFrame);
+  }
+  DropTexturesIf([&](const Upload& upload) {
+    return backdrops > kMaxBackdropsKept && upload.isBackdrop && upload.lastUsedFrame == oldestUse;
   });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -31,16 +32,20 @@ class Painter {
   struct Upload {
     unsigned id = 0;
     std::size_t changesApplied = 0;
-    bool used = false;
+    std::int64_t lastUsedFrame = 0;
+    bool isBackdrop = false;
   };
 
   static Program Compile(const char* colorExpression);
   const Program& ProgramFor(const DrawList::Material& material) const;
   void Bind(Texture& texture);
-  void DropTextures(bool alsoUnused);
+  void DropStaleTextures();
+  template <class Predicate>
+  void DropTexturesIf(Predicate isUnwanted);
 
   Program general_, grey_, plain_, tinted_, solid_;
   std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads_;
+  std::int64_t frame_ = 0;
   int drawCalls_ = 0;
 };
 

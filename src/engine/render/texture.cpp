@@ -33,14 +33,16 @@ int Texture::LevelFor(float texelsPerPixel) const {
 }
 
 Bitmap Texture::Load() const {
-  Bitmap page(size_.x, UploadedHeight());
   auto picture = Bitmap::Decode(ReadFile(path_).value_or(""), glm::max(size_.x, size_.y));
   if (!picture || picture->width != size_.x || picture->height != size_.y) {
     Log::Error("{} is missing or damaged", path_);
-    return page;
+    return {size_.x, UploadedHeight()};
   }
+  if (!levels_) return std::move(*picture);
+
+  Bitmap page(size_.x, UploadedHeight());
   page.Paste(*picture, 0, 0);
-  for (int level = 1; levels_ && level <= kMaxLevel; ++level) {
+  for (int level = 1; level <= kMaxLevel; ++level) {
     picture = picture->Halved();
     page.Paste(*picture, LevelCorner(level).x, LevelCorner(level).y);
   }
