@@ -16,7 +16,7 @@ class Probe {
   explicit Probe(Vec2 screenPoint) : point_(screenPoint) {}
 
   // `order` is that of the canvas above, when there is one.
-  void Visit(Object& object, std::optional<int> order, bool clipped) {
+  void Visit(Object& object, std::optional<int> order) {
     if (!object.IsActive()) return;
     bool hasHandler = false, hasTarget = false, masks = false;
     for (const auto& owned : object.Components()) {
@@ -28,14 +28,13 @@ class Probe {
         if (!group->blocksRaycasts) return;
       } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
         order = canvas->sortingOrder;
-        clipped = false;
       } else {
         hasHandler |= dynamic_cast<const PointerHandler*>(component) != nullptr;
         masks |= dynamic_cast<const Mask*>(component) != nullptr;
       }
     }
 
-    if (order && !clipped) {
+    if (order) {
       // The pictures of a backdrop lie behind the world and must not keep presses from it.
       const bool catches = hasHandler || (hasTarget && *order >= 0);
       const bool inside = (catches || masks) && Contains(object);
@@ -43,9 +42,9 @@ class Probe {
         top_ = &object;
         topOrder_ = *order;
       }
-      clipped = masks && !inside;
+      if (masks && !inside) return;
     }
-    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), order, clipped);
+    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), order);
   }
 
   Ref<Object> Top() const { return top_; }
@@ -64,7 +63,7 @@ class Probe {
 
 Ref<Object> RaycastUi(Vec2 screenPoint) {
   Probe probe(screenPoint);
-  for (Object* root : World::Get().Roots()) probe.Visit(*root, std::nullopt, false);
+  for (Object* root : World::Get().Roots()) probe.Visit(*root, std::nullopt);
   return probe.Top();
 }
 

@@ -1,0 +1,88 @@
+// Commands that look at the game without touching it.
+#include <fmt/format.h>
+
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/panel_mover.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "playtest/commands.h"
+#include "playtest/run.h"
+#include "playtest/survey.h"
+
+namespace dusk::playtest {
+namespace {
+
+constexpr float kEdgeTolerancePixels = 2;
+
+std::string FaultOf(const Text& label) {
+  const auto fault = [&](const std::string& what) { return fmt::format("\"{}\" {}", label.PlainText(), what); };
+  if (label.text.find("Localized text not found") != std::string::npos) return fault("is not translated");
+  if (label.HasMissingGlyph()) return fault("lacks a glyph");
+  if (!label.Overflows()) return {};
+  const Vec2 needed = label.FittedSize(), box = label.Owner().Size();
+  return fault(fmt::format("needs {:.0f}x{:.0f} at size {:.0f}, in a box of {:.0f}x{:.0f}", needed.x, needed.y,
+                           label.FittedFontSize(), box.x, box.y));
+}
+
+std::string FaultOf(const Sprite& sprite) { return sprite.IsMissing() ? "there is no picture " + sprite.Name() : ""; }
+
+std::string FaultOf(const Graphic& graphic) {
+  if (const auto* label = dynamic_cast<const Text*>(&graphic)) return FaultOf(*label);
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) return FaultOf(image->sprite);
+  if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&graphic)) return FaultOf(renderer->sprite);
+  return {};
+}
+
+// What is in a list, or on a panel that has moved out, is meant to leave the window.
+bool MayLeaveWindow(Ref<Object> object) {
+  if (!object) return false;
+  const Ref<PanelMover> mover = object->Get<PanelMover>();
+  const Ref<PointerHandler> handler = object->Get<PointerHandler>();
+  const bool isList = object->Get<Mask>() || object->Get<ScrollRect>() || (handler && !handler.As<Control>());
+  return isList || (mover && !mover->IsAtHome()) || MayLeaveWindow(object->Parent());
+}
+
+bool SticksOut(const Survey::Target& target) {
+  if (target.alpha < Survey::kMinAlpha || MayLeaveWindow(target.control->Self())) return false;
+  const Rect rect = ScreenRect(target.control->Owner());
+  const Rect window{Vec2(-kEdgeTolerancePixels), Screen::Size() + kEdgeTolerancePixels};
+  const bool isBackdrop = rect.Contains(Vec2(1)) && rect.Contains(Screen::Size() - 1.f);
+  return !isBackdrop && !(window.Contains(rect.min) && window.Contains(rect.max));
+}
+
+void Lint(Run& run, const Line&) {
+  run.Playing();
+  const Survey survey;
+  std::vector<std::string> faults;
+  for (const Graphic* graphic : survey.Graphics()) {
+    const std::string fault = FaultOf(*graphic);
+    if (!fault.empty()) faults.push_back(graphic->Owner().Describe() + ": " + fault);
+  }
+  for (const Survey::Target& target : survey.Targets()) {
+    if (!SticksOut(target)) continue;
+    const Object& button = target.control->Owner();
+    const Rect rect = ScreenRect(button);
+    faults.push_back(fmt::format("{}: reaches outside the window, from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), y up",
+                                 button.Describe(), rect.min.x, rect.min.y, rect.max.x, rect.max.y));
+  }
+  if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n  ")));
+}
+
+void Ui(Run& run, const Line&) {
+  run.Playing();
+  fmt::print("{}", Survey().Describe());
+}
+
+void Shot(Run& run, const Line& line) { run.Playing().SavePng(line.TextFrom(0)); }
+void Stats(Run& run, const Line&) { fmt::print("{}\n", run.Playing().TakeStats()); }
+
+constexpr Command kCommands[] = {{"ui", Ui}, {"lint", Lint}, {"shot FILE...", Shot}, {"stats", Stats}};
+
+}  // namespace
+
+std::span<const Command> InspectCommands() { return kCommands; }
+
+}  // namespace dusk::playtest

@@ -1,0 +1,130 @@
+#include "playtest/session.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "playtest/run.h"
+
+namespace dusk::playtest {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr size_t kShownErrors = 8;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+std::string Percentiles(std::string_view name, std::vector<double> samples) {
+  std::ranges::sort(samples);
+  const auto at = [&](size_t percent) { return samples.empty() ? 0 : samples[(samples.size() - 1) * percent / 100]; };
+  return fmt::format(R"("{0}_p50": {1:.3f}, "{0}_p99": {2:.3f})", name, at(50), at(99));
+}
+
+double ResidentMegabytes() {
+  double allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+}  // namespace
+
+int FramesIn(double seconds) { return RoundToInt(seconds / Time::kStepSeconds); }
+
+Session::Session(Run& run) : run_(run) {
+  const Options& options = run.options;
+  device_.info = ParseLocale(options.language);
+  if (options.window) {
+    window_ = std::make_unique<Window>(
+        WindowOptions{.title = "playtest", .width = options.width, .height = options.height, .vsync = false});
+  }
+  engine_ = options.launch({.seed = options.seed + run.launches++,
+                            .width = options.width,
+                            .height = options.height,
+                            .profileDir = options.profileDir,
+                            .config = options.config,
+                            .clock = &run.clock,
+                            .device = &device_});
+  outerSink_ = Log::SetSink([this](const LogEntry& entry) { Hear(entry); });
+  for (const LogEntry& early : Log::History()) Hear(early);
+}
+
+Session::~Session() {
+  engine_.reset();
+  Log::SetSink(outerSink_);
+}
+
+void Session::Hear(const LogEntry& entry) {
+  if (run_.options.verbose) fmt::print(stderr, "log: {}\n", entry.text);
+  const auto allows = [&](const std::string& text) { return entry.text.find(text) != std::string::npos; };
+  if (entry.level != LogLevel::Error || std::ranges::any_of(run_.allowedErrors, allows)) return;
+  if (errors_.size() < kShownErrors && std::ranges::count(errors_, entry.text) == 0) errors_.push_back(entry.text);
+}
+
+void Session::FailOnErrors() {
+  if (errors_.empty()) return;
+  throw Failure(fmt::format("the game logged: {}", fmt::join(std::exchange(errors_, {}), "\n  and: ")));
+}
+
+void Session::Step() {
+  if (engine_->HasQuit()) throw Failure("the game has closed itself");
+  run_.clock.AdvanceFrame();
+  const auto start = Stopwatch::now();
+  engine_->Step();
+  measures_.stepMs.push_back(MillisecondsSince(start));
+
+  if (window_) {
+    Renderer::Get().Draw(*window_);
+    window_->Present();
+    window_->Finish();
+    measures_.frameMs.push_back(MillisecondsSince(start));
+    measures_.drawCallsMax = std::max(measures_.drawCallsMax, window_->DrawCalls());
+    for (const WindowEvent& event : window_->PollEvents()) {
+      if (event.type == WindowEvent::Type::Quit) throw Failure("the window was closed");
+    }
+  }
+  FailOnErrors();
+}
+
+void Session::Play(double seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Session::PlayUntil(const std::function<bool()>& condition, double seconds) {
+  for (int framesLeft = FramesIn(seconds); !condition(); Step()) {
+    if (framesLeft-- <= 0) return false;
+  }
+  return true;
+}
+
+void Session::SetPaused(bool paused) { engine_->SetPaused(paused); }
+
+void Session::Quit() {
+  engine_->Quit();
+  engine_.reset();
+  FailOnErrors();
+}
+
+void Session::SavePng(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+  if (!Renderer::Get().SavePng(path, window_.get())) throw Failure("cannot write " + path);
+}
+
+std::string Session::TakeStats() {
+  const std::int64_t commits = Prefs::Get().CommitCount();
+  const Measures taken = std::exchange(measures_, {.commitsBefore = commits});
+  std::string members = fmt::format(R"("frames": {}, {}, "objects": {}, "store_commits": {}, "rss_mb": {:.1f})",
+                                    taken.stepMs.size(), Percentiles("step_ms", taken.stepMs),
+                                    World::Get().ObjectCount(), commits - taken.commitsBefore, ResidentMegabytes());
+  if (window_) {
+    members += fmt::format(R"(, {}, "draw_calls_max": {})", Percentiles("frame_ms", taken.frameMs), taken.drawCallsMax);
+  }
+  return "{" + members + "}";
+}
+
+}  // namespace dusk::playtest
