@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -62,7 +63,7 @@ Line Parse(const SourceLine& source, const Scope& scope) {
 
   std::istringstream words(line.text);
   words >> line.command;
-  for (std::string word; words >> word;) line.arguments.push_back(word);
+  for (std::string word; words >> word && (line.arguments.empty() || word[0] != '#');) line.arguments.push_back(word);
   return line;
 }
 
