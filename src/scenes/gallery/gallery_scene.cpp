@@ -114,8 +114,7 @@ void BuildGalleryScene() {
   const auto root = Page(CanvasRoot("Canvas"), "Gallery");
   const auto gallery = root.Add<Gallery>();
   const Action open = BIND(gallery, Gallery, ShowDialog, true);
-  Plate(root, Color::Hex(0xc9566a), 0, 0).Skin("ui/pixel").Fill();
-  Picture(root, "ui/fade").Tint(Color::Hex(0x2c1d5c)).Fill();
+  Backdrop(root, "Background/bg_0");
 
   const auto bar = TopBar(root);
   BackButton(bar).OnClick(BIND(gallery, Gallery, ShowPage, 0));
