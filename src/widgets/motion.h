@@ -57,6 +57,7 @@ class DimWhenLocked : public Component {
  public:
   explicit DimWhenLocked(Ref<Control> control, Ref<Text> caption = {}) : control_(control), caption_(caption) {}
 
+  void Start() override { LateUpdate(); }
   void LateUpdate() override;
 
  private:
