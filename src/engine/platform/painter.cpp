@@ -4,9 +4,11 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/render/texture.h"
 
 namespace dusk {
@@ -59,6 +61,15 @@ void UploadWhole(const Bitmap& bitmap) {
                bitmap.pixels.data());
 }
 
+void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> changes) {
+  int top = pixels.height, bottom = 0;
+  for (const Texture::Change& change : changes) {
+    top = std::min(top, change.top);
+    bottom = std::max(bottom, change.top + change.height);
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -93,8 +104,7 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
 
 void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2 surfaceSize) {
   ++frame_;
-  // Uploading to a texture in use would stall the frame, so all of that comes first.
-  for (const DrawList::Batch& batch : list.Batches()) Bind(*batch.material.texture);
+  UploadTextures(list);
 
   if (!viewport.Encloses({Vec2(0), surfaceSize})) {
     Clear({0, 0, 0, 1});
@@ -130,27 +140,35 @@ void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2
   DropStaleTextures();
 }
 
-void Painter::Bind(Texture& texture) {
-  Upload& upload = uploads_[texture.weak_from_this()];
-  upload.lastUsedFrame = frame_;
-  const bool fresh = upload.id == 0;
-  if (fresh) glGenTextures(1, &upload.id);
-  glBindTexture(GL_TEXTURE_2D, upload.id);
+// All of it comes before the drawing, which a change to a texture in use would stall. Files are decoded side by side.
+void Painter::UploadTextures(DrawList& list) {
+  std::vector<std::pair<Texture*, std::future<std::optional<Bitmap>>>> loads;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Texture& texture = *batch.material.texture;
+    const auto [entry, fresh] = uploads_.try_emplace(texture.weak_from_this());
+    Upload& upload = entry->second;
+    upload.lastUsedFrame = frame_;
+    if (fresh) glGenTextures(1, &upload.id);
 
-  if (fresh) {
-    upload.isBackdrop = texture.IsOpaque() && !texture.IsInMemory();
-    texture.IsInMemory() ? UploadWhole(texture.Pixels()) : UploadWhole(texture.Load());
-  } else if (upload.changesApplied < texture.Changes().size()) {
-    const Bitmap& pixels = texture.Pixels();
-    int top = pixels.height, bottom = 0;
-    for (const Texture::Change& change : std::span(texture.Changes()).subspan(upload.changesApplied)) {
-      top = std::min(top, change.top);
-      bottom = std::max(bottom, change.top + change.height);
+    if (fresh && !texture.IsInMemory()) {
+      upload.isBackdrop = texture.IsOpaque();
+      loads.emplace_back(&texture, std::async(std::launch::async, &Texture::Load, &texture));
+    } else if (fresh || upload.changesApplied < texture.Changes().size()) {
+      Bind(texture);
+      fresh ? UploadWhole(texture.Pixels())
+            : UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(upload.changesApplied));
+      upload.changesApplied = texture.Changes().size();
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
   }
-  upload.changesApplied = texture.Changes().size();
+  for (auto& [texture, load] : loads) {
+    std::optional<Bitmap> pixels = load.get();
+    if (!pixels) Log::Error("{} is missing or damaged", texture->Path());
+    Bind(*texture);
+    UploadWhole(std::move(pixels).value_or(Bitmap(1, 1)));
+  }
 }
+
+void Painter::Bind(Texture& texture) const { glBindTexture(GL_TEXTURE_2D, uploads_.at(texture.weak_from_this()).id); }
 
 template <class Predicate>
 void Painter::DropTexturesIf(Predicate isUnwanted) {

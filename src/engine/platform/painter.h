@@ -38,7 +38,8 @@ class Painter {
 
   static Program Compile(const char* colorExpression);
   const Program& ProgramFor(const DrawList::Material& material) const;
-  void Bind(Texture& texture);
+  void UploadTextures(DrawList& list);
+  void Bind(Texture& texture) const;
   void DropStaleTextures();
   template <class Predicate>
   void DropTexturesIf(Predicate isUnwanted);

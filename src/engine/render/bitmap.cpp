@@ -1,8 +1,10 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace dusk {
@@ -18,14 +20,8 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
-bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
-
-// The longer side that the header claims, or 0. Decoders allocate that much before they read a pixel.
-std::uint32_t ClaimedSide(std::string_view bytes) {
-  if (IsPng(bytes)) {
-    return bytes.find("IHDR") == 12 ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : 0;
-  }
-  if (!bytes.starts_with("\xff\xd8")) return 0;
+// The longer side that a JPEG's header claims, or 0. The decoder allocates that much before it reads a pixel.
+std::uint32_t ClaimedJpegSide(std::string_view bytes) {
   for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = BigEndian(bytes, at, 2);
     if (marker >= 0xffc0 && marker <= 0xffc2) {
@@ -45,25 +41,49 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-}  // namespace
+// Straight into the bitmap: touching fresh memory is most of the time that loading a page takes.
+std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, int spareRows) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (std::max(image.width, image.height) > maxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  Bitmap bitmap;
+  bitmap.width = static_cast<int>(image.width);
+  bitmap.pixels.reserve(std::size_t{image.width} * (image.height + spareRows));
+  bitmap.SetHeight(static_cast<int>(image.height));
+  const bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+  if (hasAlpha)
+    std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), [](auto pixel) { return Premultiplied(pixel); });
+  return bitmap;
+}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
-  const std::uint32_t side = ClaimedSide(bytes);
-  if (side == 0 || side > static_cast<std::uint32_t>(maxSide)) return std::nullopt;
-
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::uint32_t maxSide) {
+  const std::uint32_t side = ClaimedJpegSide(bytes);
+  if (side == 0 || side > maxSide) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IsPng(bytes) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  const Surface decoded(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!decoded) return std::nullopt;
-  const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-  if (!surface) return std::nullopt;
+  Bitmap bitmap(decoded->w, decoded->h);
+  const bool failed = SDL_ConvertPixels(bitmap.width, bitmap.height, decoded->format->format, decoded->pixels,
+                                        decoded->pitch, SDL_PIXELFORMAT_XRGB8888, bitmap.Row(0), bitmap.width * 4);
+  for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
+  return failed ? std::nullopt : std::optional(std::move(bitmap));
+}
 
-  Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * (surface->pitch / 4);
-    std::transform(row, row + bitmap.width, bitmap.Row(y), Premultiplied);
-  }
-  return bitmap;
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide, int spareRows) {
+  return bytes.starts_with("\xff\xd8") ? DecodeJpeg(bytes, maxSide) : DecodePng(bytes, maxSide, spareRows);
+}
+
+void Bitmap::SetHeight(int rows) {
+  height = rows;
+  pixels.resize(static_cast<std::size_t>(width) * rows);
 }
 
 bool Bitmap::SavePng(const std::string& path) const {

@@ -14,13 +14,16 @@ struct Bitmap {
   Bitmap(int columns, int rows, std::uint32_t fill = 0)
       : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
-  // A PNG or JPEG. None when it is damaged or says that a side is longer than `maxSide`.
-  static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
+  // A PNG or JPEG. None when it is damaged or says that a side is longer than `maxSide`. Memory is set aside for it to
+  // grow by `spareRows`.
+  static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide, int spareRows = 0);
   // Saves the colours without the alpha.
   bool SavePng(const std::string& path) const;
 
   std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  // Rows that are added are clear.
+  void SetHeight(int rows);
   void Paste(const Bitmap& picture, int left, int top);
   Bitmap Halved() const;
 

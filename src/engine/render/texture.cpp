@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/data/resources.h"
-#include "engine/log.h"
 
 namespace dusk {
 namespace {
@@ -32,19 +31,14 @@ int Texture::LevelFor(float texelsPerPixel) const {
   return level;
 }
 
-Bitmap Texture::Load() const {
-  auto picture = Bitmap::Decode(ReadFile(path_).value_or(""), glm::max(size_.x, size_.y));
-  if (!picture || picture->width != size_.x || picture->height != size_.y) {
-    Log::Error("{} is missing or damaged", path_);
-    return {size_.x, UploadedHeight()};
-  }
-  if (!levels_) return std::move(*picture);
-
-  Bitmap page(size_.x, UploadedHeight());
-  page.Paste(*picture, 0, 0);
-  for (int level = 1; level <= kMaxLevel; ++level) {
-    picture = picture->Halved();
-    page.Paste(*picture, LevelCorner(level).x, LevelCorner(level).y);
+std::optional<Bitmap> Texture::Load() const {
+  auto page = Bitmap::Decode(ReadFile(path_).value_or(""), std::max(size_.x, size_.y), UploadedHeight() - size_.y);
+  if (!page || page->width != size_.x || page->height != size_.y) return std::nullopt;
+  Bitmap smaller;
+  for (int level = 1; levels_ && level <= kMaxLevel; ++level) {
+    smaller = (level == 1 ? *page : smaller).Halved();
+    page->SetHeight(UploadedHeight());
+    page->Paste(smaller, LevelCorner(level).x, LevelCorner(level).y);
   }
   return page;
 }

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/bitmap.h"
 #include "engine/math.h"
+#include "engine/render/bitmap.h"
 
 namespace dusk {
 
@@ -35,8 +36,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Where a point of the picture (0 to 1) is in the uploaded page, at that level.
   Vec2 UvAtLevel(Vec2 uv, int level) const { return levelOrigin_[level] + uv * levelExtent_[level]; }
 
-  // The file's pixels with their halved copies. A file that cannot be read is logged and comes out clear.
-  Bitmap Load() const;
+  // The file's pixels with their halved copies. None when it is missing or damaged. Any thread may call this.
+  std::optional<Bitmap> Load() const;
+  const std::string& Path() const { return path_; }
   const Bitmap& Pixels() const { return pixels_; }
   void Paint(const Bitmap& picture, int left, int top);
   const std::vector<Change>& Changes() const { return changes_; }
