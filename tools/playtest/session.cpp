@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "playtest/paced_transport.h"
 #include "playtest/run.h"
 
 namespace dusk::playtest {
@@ -36,7 +37,7 @@ double ResidentMegabytes() {
 
 int FramesIn(double seconds) { return RoundToInt(seconds / Time::kStepSeconds); }
 
-Session::Session(Run& run) : run_(run) {
+Session::Session(Run& run) : run_(run), network_(std::make_unique<PacedTransport>(run.options.config.caFile)) {
   const Options& options = run.options;
   device_.info = ParseLocale(options.language);
   if (options.window) {
@@ -49,7 +50,8 @@ Session::Session(Run& run) : run_(run) {
                             .profileDir = options.profileDir,
                             .config = options.config,
                             .clock = &run.clock,
-                            .device = &device_});
+                            .device = &device_,
+.http = network_.get()});
   outerSink_ = Log::SetSink([this](const LogEntry& entry) { Hear(entry); });
   for (const LogEntry& early : Log::History()) Hear(early);
 }

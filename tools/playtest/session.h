@@ -47,6 +47,7 @@ class Session {
 
   Run& run_;
   RecordingDevice device_;
+  std::unique_ptr<HttpTransport> network_;
   std::vector<std::string> errors_;
   Log::Sink outerSink_;
   std::unique_ptr<Window> window_;

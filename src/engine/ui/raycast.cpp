@@ -1,6 +1,7 @@
 #include "engine/ui/raycast.h"
 
 #include <optional>
+#include <typeinfo>
 
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
@@ -18,6 +19,21 @@ class Probe {
   // `order` is that of the canvas above, when there is one.
   void Visit(Object& object, std::optional<int> order) {
     if (!object.IsActive()) return;
+    // Most objects are in the world, where only a canvas matters; comparing types is the cheapest way past them.
+    for (const auto& owned : object.Components()) {
+      const Component& component = *owned;
+      if (typeid(component) != typeid(Canvas) || !component.IsEnabled()) continue;
+      order = static_cast<const Canvas&>(component).sortingOrder;
+    }
+    if (order && !Test(object, *order)) return;
+    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), order);
+  }
+
+  Ref<Object> Top() const { return top_; }
+
+ private:
+  // Notes the object if it is the topmost so far, and returns whether the pointer can reach its children.
+  bool Test(Object& object, int order) {
     bool hasHandler = false, hasTarget = false, masks = false;
     for (const auto& owned : object.Components()) {
       const Component* component = owned.get();
@@ -25,31 +41,23 @@ class Probe {
       if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
         hasTarget |= graphic->raycastTarget;
       } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-        if (!group->blocksRaycasts) return;
-      } else if (const auto* canvas = dynamic_cast<const Canvas*>(component)) {
-        order = canvas->sortingOrder;
+        if (!group->blocksRaycasts) return false;
       } else {
         hasHandler |= dynamic_cast<const PointerHandler*>(component) != nullptr;
         masks |= dynamic_cast<const Mask*>(component) != nullptr;
       }
     }
 
-    if (order) {
-      // The pictures of a backdrop lie behind the world and must not keep presses from it.
-      const bool catches = hasHandler || (hasTarget && *order >= 0);
-      const bool inside = (catches || masks) && Contains(object);
-      if (catches && inside && (!top_ || *order >= topOrder_)) {
-        top_ = &object;
-        topOrder_ = *order;
-      }
-      if (masks && !inside) return;
+    // The pictures of a backdrop lie behind the world and must not keep presses from it.
+    const bool catches = hasHandler || (hasTarget && order >= 0);
+    const bool inside = (catches || masks) && Contains(object);
+    if (catches && inside && (!top_ || order >= topOrder_)) {
+      top_ = &object;
+      topOrder_ = order;
     }
-    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), order);
+    return inside || !masks;
   }
 
-  Ref<Object> Top() const { return top_; }
-
- private:
   bool Contains(const Object& object) const {
     return !object.WorldRect().IsEmpty() && object.LocalRect().Contains(ScreenToLocal(object, point_));
   }
