@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_snap.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "support/temp_dir.h"
@@ -70,6 +71,14 @@ void BuildShop() {
     Box(list->content, {200, 200})->Add<Button>()->onClick.Add(BIND(shop, Shop, Buy, price));
   }
 
+  const Ref<ScrollRect> pager = Box(row, {400, 200})->Add<ScrollRect>();
+  pager->Self()->Add<Mask>();
+  pager->Self()->Add<ScrollSnap>();
+  pager->content = Box(pager->Self(), {2000, 200});
+  const Ref<Object> onLastPage = Box(pager->content, {60, 60});
+  onLastPage->SetAnchoredPosition({640, 0});
+  onLastPage->Add<Button>()->onClick.Add(BIND(shop, Shop, Buy, 50));
+
   shop->popup = Box(canvas, {1920, 1080}, "Popup");
   shop->popup->Add<Image>();
   Box(shop->popup, {50, 50})->Add<Text>("Far too long");
@@ -104,7 +113,7 @@ std::string Complaint(std::string text) {
 
 TEST(Playtest, SoundScriptsHold) {
   for (const char* script : {
-           "set gold 100; remember gold; launch; for price in 20 1; include buy.inc; end; expect gold == @gold-21",
+           "set gold 100; remember gold; launch; for price in 20 1 50; include buy.inc; end; expect gold == @gold-71",
            "launch; tap Shop.Rename; type Ki no #1 # a comment; key return; quit; expect name == Ki no #1",
            "launch; slide Shop.SetVolume 0.8; expect volume == 8",
            "launch; lint; see Open shop; absent Popup; unseen Far; tap Shop.OpenPopup; until Popup; try Shop.Crash 1",

@@ -33,7 +33,7 @@ std::optional<Aim> AimAt(const std::string& name) {
   const Survey survey;
   for (const Survey::Target& target : survey.Targets()) {
     if (!HasName(*target.control, name)) continue;
-    if (const auto point = Survey::PressPoint(target)) return Aim{target.control, *point, target.alpha};
+    if (const auto point = survey.PressPoint(target)) return Aim{target.control, *point, target.alpha};
   }
   return std::nullopt;
 }

@@ -30,7 +30,7 @@ void Slide(Run& run, const Line& line) {
   const auto inReach = [&] {
     const Survey survey;
     return std::ranges::any_of(survey.Targets(), [&](const Survey::Target& target) {
-      const auto point = HasName(*target.control, name) ? Survey::PressPoint(target) : std::nullopt;
+      const auto point = HasName(*target.control, name) ? survey.PressPoint(target) : std::nullopt;
       const Rect track = ScreenRect(target.control->Owner());
       grip = point.value_or(grip);
       goal = {track.min.x + track.Width() * line.Number(1), grip.y};

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/raycast.h"
+#include "engine/ui/scroll_rect.h"
 #include "playtest/commands.h"
 #include "playtest/hand.h"
 #include "playtest/run.h"
@@ -30,8 +31,9 @@ std::vector<Spot> PressableSpots() {
   const Survey survey;
   std::vector<Spot> spots;
   for (const Survey::Target& target : survey.Targets()) {
-    if (IsDevTool(target.control->Self())) continue;
-    if (const auto point = Survey::PressPoint(target)) spots.push_back({*point, target.control->Owner().name});
+    // A list that can only be scrolled is no way out of a dead end.
+    if (IsDevTool(target.control->Self()) || dynamic_cast<const ScrollRect*>(target.control)) continue;
+    if (const auto point = survey.PressPoint(target)) spots.push_back({*point, target.control->Owner().name});
   }
   return spots;
 }

@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/raycast.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
@@ -109,19 +108,20 @@ bool Survey::Reads(std::string_view text) const {
   });
 }
 
-std::optional<Vec2> Survey::PressPoint(const Target& target) {
+std::optional<Vec2> Survey::PressPoint(const Target& target) const {
   if (target.alpha < kMinAlpha || target.visible.IsEmpty() || !target.control->IsInteractable()) return std::nullopt;
+  if (!hits_) hits_.emplace();
   constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
   for (const float y : kShares) {
     for (const float x : kShares) {
       const Vec2 point = target.visible.min + target.visible.Size() * Vec2(x, y);
-      if (PressHandlerOf(RaycastUi(point)).Get() == target.control) return point;
+      if (PressHandlerOf(hits_->At(point)).Get() == target.control) return point;
     }
   }
   return std::nullopt;
 }
 
-std::string Survey::Obstacle(const Target& target) {
+std::string Survey::Obstacle(const Target& target) const {
   if (target.alpha < kMinAlpha) return "is faded out or scaled to nothing";
   if (!target.control->IsInteractable()) return "is not interactable";
   if (ScreenRect(target.control->Owner()).IsEmpty()) return "has no size";

@@ -9,6 +9,7 @@
 
 #include "engine/render/graphic.h"
 #include "engine/ui/control.h"
+#include "engine/ui/raycast.h"
 
 namespace dusk::playtest {
 
@@ -35,9 +36,9 @@ class Survey {
   const std::vector<Target>& Targets() const { return targets_; }
 
   // A point at which a press reaches the control.
-  static std::optional<Vec2> PressPoint(const Target& target);
+  std::optional<Vec2> PressPoint(const Target& target) const;
   // Why there is none, or why nothing of that name can be pressed.
-  static std::string Obstacle(const Target& target);
+  std::string Obstacle(const Target& target) const;
   std::string Obstacle(std::string_view name) const;
 
   // The screens, the buttons that can be pressed, and the labels.
@@ -51,6 +52,7 @@ class Survey {
   std::vector<Object*> shown_;
   std::vector<Graphic*> graphics_;
   std::vector<Target> targets_;
+  mutable std::optional<HitMap> hits_;
 };
 
 }  // namespace dusk::playtest

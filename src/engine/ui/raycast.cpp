@@ -1,6 +1,5 @@
 #include "engine/ui/raycast.h"
 
-#include <optional>
 #include <typeinfo>
 
 #include "engine/input/input.h"
@@ -12,69 +11,63 @@
 namespace dusk {
 namespace {
 
-class Probe {
- public:
-  explicit Probe(Vec2 screenPoint) : point_(screenPoint) {}
+constexpr float kFarUnits = 1e9f;
 
-  // `order` is that of the canvas above, when there is one.
-  void Visit(Object& object, std::optional<int> order) {
-    if (!object.IsActive()) return;
-    // Most objects are in the world, where only a canvas matters; comparing types is the cheapest way past them.
-    for (const auto& owned : object.Components()) {
-      const Component& component = *owned;
-      if (typeid(component) != typeid(Canvas) || !component.IsEnabled()) continue;
-      order = static_cast<const Canvas&>(component).sortingOrder;
-    }
-    if (order && !Test(object, *order)) return;
-    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i), order);
+// Comparing types is much cheaper than a failing dynamic_cast, and most objects carry none of these.
+template <class T>
+const T* FindEnabled(const Object& object) {
+  for (const auto& owned : object.Components()) {
+    const Component& component = *owned;
+    if (component.IsEnabled() && typeid(component) == typeid(T)) return static_cast<const T*>(&component);
   }
+  return nullptr;
+}
 
-  Ref<Object> Top() const { return top_; }
-
- private:
-  // Notes the object if it is the topmost so far, and returns whether the pointer can reach its children.
-  bool Test(Object& object, int order) {
-    bool hasHandler = false, hasTarget = false, masks = false;
-    for (const auto& owned : object.Components()) {
-      const Component* component = owned.get();
-      if (!component->IsEnabled()) continue;
-      if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-        hasTarget |= graphic->raycastTarget;
-      } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-        if (!group->blocksRaycasts) return false;
-      } else {
-        hasHandler |= dynamic_cast<const PointerHandler*>(component) != nullptr;
-        masks |= dynamic_cast<const Mask*>(component) != nullptr;
-      }
-    }
-
+bool Catches(const Object& object, int order) {
+  return std::ranges::any_of(object.Components(), [order](const auto& component) {
+    if (!component->IsEnabled()) return false;
     // The pictures of a backdrop lie behind the world and must not keep presses from it.
-    const bool catches = hasHandler || (hasTarget && order >= 0);
-    const bool inside = (catches || masks) && Contains(object);
-    if (catches && inside && (!top_ || order >= topOrder_)) {
-      top_ = &object;
-      topOrder_ = order;
-    }
-    return inside || !masks;
-  }
-
-  bool Contains(const Object& object) const {
-    return !object.WorldRect().IsEmpty() && object.LocalRect().Contains(ScreenToLocal(object, point_));
-  }
-
-  Vec2 point_;
-  Object* top_ = nullptr;
-  int topOrder_ = 0;
-};
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic->raycastTarget && order >= 0;
+    return dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
+  });
+}
 
 }  // namespace
 
-Ref<Object> RaycastUi(Vec2 screenPoint) {
-  Probe probe(screenPoint);
-  for (Object* root : World::Get().Roots()) probe.Visit(*root, std::nullopt);
-  return probe.Top();
+HitMap::HitMap() {
+  for (Object* root : World::Get().Roots()) FindCanvases(*root);
 }
 
+void HitMap::FindCanvases(Object& object) {
+  if (!object.IsActive()) return;
+  if (FindEnabled<Canvas>(object)) return Gather(object, 0, {Vec2(-kFarUnits), Vec2(kFarUnits)});
+  for (int i = 0; i < object.ChildCount(); ++i) FindCanvases(object.ChildAt(i));
+}
+
+void HitMap::Gather(Object& object, int order, Rect clip) {
+  if (!object.IsActive()) return;
+  if (const auto* group = FindEnabled<CanvasGroup>(object); group && !group->blocksRaycasts) return;
+  if (const auto* canvas = FindEnabled<Canvas>(object)) order = canvas->sortingOrder;
+  if (FindEnabled<Mask>(object)) clip = clip.Intersection(object.WorldRect());
+
+  if (Catches(object, order)) {
+    const Rect bounds = clip.Intersection(object.WorldRect());
+    if (!bounds.IsEmpty()) catchers_.push_back({&object, order, bounds});
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.ChildAt(i), order, clip);
+}
+
+Ref<Object> HitMap::At(Vec2 screenPoint) const {
+  const Vec2 worldPoint = Canvas::ScreenToWorld(screenPoint);
+  const Catcher* top = nullptr;
+  for (const Catcher& catcher : catchers_) {
+    if ((top && catcher.order < top->order) || !catcher.bounds.Contains(worldPoint)) continue;
+    if (catcher.object->LocalRect().Contains(ScreenToLocal(*catcher.object, screenPoint))) top = &catcher;
+  }
+  return top ? top->object : nullptr;
+}
+
+Ref<Object> RaycastUi(Vec2 screenPoint) { return HitMap().At(screenPoint); }
 bool IsPointerOverUi(Vec2 screenPoint) { return static_cast<bool>(RaycastUi(screenPoint)); }
 bool IsPointerOverUi() { return IsPointerOverUi(Input::Get().PointerPosition()); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/scene/ref.h"
@@ -12,7 +13,27 @@ namespace dusk {
 class Object;
 class PointerHandler;
 
-// The topmost object that catches the pointer; none over the bare world.
+// Everything that catches the pointer, gathered once for many questions. It is good until the scene changes.
+class HitMap {
+ public:
+  HitMap();
+
+  // The topmost object there; none over the bare world.
+  Ref<Object> At(Vec2 screenPoint) const;
+
+ private:
+  struct Catcher {
+    Object* object;
+    int order;
+    Rect bounds;  // in the world, less what masks cut off
+  };
+
+  void FindCanvases(Object& object);
+  void Gather(Object& object, int order, Rect clip);
+
+  std::vector<Catcher> catchers_;
+};
+
 Ref<Object> RaycastUi(Vec2 screenPoint);
 bool IsPointerOverUi(Vec2 screenPoint);
 // At the pointer's position.
