@@ -15,7 +15,7 @@ class Camera : public Component {
   // The first enabled camera; none when the scene has none, and the world is then seen as from a camera at rest.
   static Ref<Camera> Main();
 
-  float Aspect() const { return Screen::Aspect(); }
+  float Aspect() const { return fixedAspect > 0 ? fixedAspect : Screen::Aspect(); }
   Vec2 ViewSize() const { return Vec2(Aspect(), 1) * (2 * orthographicSize); }
 
   // Screen points are logical pixels from the bottom left. `depth` is the distance in front of the camera.
@@ -28,8 +28,8 @@ class Camera : public Component {
   static Mat4 RestingWorldToPicture(Vec2 pixels);
 
   float orthographicSize = kViewHalfHeightUnits;
+  float fixedAspect = 0;  // 0 follows the screen
   Color backgroundColor{0.07f, 0.05f, 0.16f, 1};
-
 };
 
 }  // namespace dusk
