@@ -1,0 +1,67 @@
+// Checks the texts that ship: each is there in every language, and the typeface can show it in any letter case.
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "engine/data/resources.h"
+#include "engine/data/text_case.h"
+#include "engine/ui/text.h"
+#include "profile/text/localization_manager.h"
+#include "scenes/shared/persistent_objects.h"
+#include "support/engine_fixture.h"
+
+namespace dusk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TranslationsTest : public EngineTest {
+ protected:
+  void ExpectReadable(const std::string& text, const std::string& where) {
+    EXPECT_FALSE(text.empty() || text == LocalizationManager::missingTextString) << where << " is missing";
+    label_->text = text + ToUpper(text) + ToLower(text);
+    EXPECT_FALSE(label_->HasMissingGlyph()) << where << " lacks a glyph: " << text;
+  }
+
+ private:
+  Ref<Text> label_ = Object::Create("Label")->Add<Text>();
+};
+
+TEST_F(TranslationsTest, EveryTableHasEveryKey) {
+  AddLocalizeManager();
+  for (const std::string_view language : kLanguageNames) {
+    LocalizationManager::instance->ChooseLanguage(language);
+    for (int i = 0; i < kKeyCount; ++i) {
+      const Key key = static_cast<Key>(i);
+      ExpectReadable(Tr(key), fmt::format("{}: {}", language, KeyName(key)));
+    }
+  }
+}
+
+TEST_F(TranslationsTest, EveryPhraseHasEveryLanguage) {
+  std::error_code noFolder;
+  for (const fs::path& file : fs::directory_iterator(Resources::Path("data/phrases"), noFolder)) {
+    const std::string area = file.stem();
+    for (const auto& [name, texts] : Resources::LoadJson("phrases/" + area).Members()) {
+      EXPECT_EQ(texts.Count(), kLanguageCount) << area << '.' << name;
+      for (const Json& text : texts.Elements()) ExpectReadable(text.String(), area + '.' + name);
+    }
+  }
+}
+
+TEST_F(TranslationsTest, EveryPhraseThatTheCodeNamesExists) {
+  const std::regex use(R"re(^\s*(?:[^/\s].*)?\bPhrase(?: \w+)?[({]"([\w.]+)"[)}])re");
+  for (const fs::path& file : fs::recursive_directory_iterator(DUSK_SOURCE_DIR "/src")) {
+    std::istringstream source(ReadFile(file).value_or(""));
+    for (std::string line; std::getline(source, line);) {
+      // Each match is the last use on the line; the loop works back from there.
+      for (std::smatch match; line.find("Phrase") != line.npos && std::regex_search(line, match, use);) {
+        ExpectReadable(Tr(Phrase(match[1])), file.filename().string() + ": " + match[1].str());
+        line.resize(match.position(1));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dusk
