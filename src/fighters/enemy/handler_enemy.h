@@ -1,0 +1,43 @@
+// Carries out an enemy's skills. Starting one shows the wind-up and plays its animation; the animation's events then
+// launch the shots and end the skill.
+#pragma once
+
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/scene/component.h"
+
+namespace dusk {
+
+class EnemyView;
+
+class HandlerEnemy : public Component {
+ public:
+  // A skill's `idGroup`.
+  enum Group : int { kAimed = 1, kFallingVolley, kPair };
+
+  void Start() override;
+
+  // Skills count from 0.
+  void HandlerSkill(int index);
+  void HandleEvent(std::string_view event);
+  Vec3 LaunchPoint(int skill) const;
+  // How many shots that kind's falling volley has.
+  static int VolleySize(int id);
+
+  Ref<EnemyView> enemyView;
+
+ private:
+  Routine IEDeplayChangeAnim(float seconds, int animation, int repeats);
+  void FireAimed(int skill);
+  void FireFirst();
+  void FireSecond();
+  void FireThird();
+  void Regenerate();
+  void EndSkill();
+  void PlayEffect(int clip) const;
+
+  bool dimsScene_ = false;
+};
+
+}  // namespace dusk
