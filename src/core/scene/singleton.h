@@ -29,23 +29,32 @@ bool KeepFirstInstance(Ref<T>& instance, T* candidate) {
 
 namespace model {
 
-// Found when first asked for. Where the scene has none, one is made that outlives the scene and is named after
-// `T::kTypeName`.
+// Found when first asked for. Where the scene has none, an empty stand-in is made that outlives the scene and is named
+// after `T::kTypeName`. It gives way to a later scene's own, or one stray call would silence a sound bank for good.
 template <class T>
 class Singleton : public Component {
  public:
   static Ref<T> Instance() {
-    if (!instance_) instance_ = Object::FindFirst<T>();
-    if (!instance_) {
+    if (!found_) found_ = FindInScene();
+    if (found_) return found_;
+    if (!standIn_) {
       const Ref<Object> holder = Object::Create("(singleton) " + std::string(T::kTypeName));
       holder->KeepAcrossScenes();
-      instance_ = holder->Add<T>();
+      standIn_ = holder->Add<T>();
     }
-    return instance_;
+    return standIn_;
   }
 
  private:
-  static inline Ref<T> instance_;
+  static Ref<T> FindInScene() {
+    for (const Ref<T> candidate : Object::FindAll<T>()) {
+      if (candidate != standIn_) return candidate;
+    }
+    return nullptr;
+  }
+
+  static inline Ref<T> found_;
+  static inline Ref<T> standIn_;
 };
 
 }  // namespace model

@@ -7,8 +7,8 @@
 namespace dusk {
 namespace {
 
-Mat4 Projection(Vec2 pixels, float halfHeight) {
-  const Vec2 scale = pixels / (Vec2(Screen::Aspect(), 1) * (2 * halfHeight));
+Mat4 Projection(Vec2 pixels, float halfHeight, float aspect) {
+  const Vec2 scale = pixels / (Vec2(aspect, 1) * (2 * halfHeight));
   return {Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 1, 0), Vec4(pixels / 2.f, 0, 1)};
 }
 
@@ -27,10 +27,10 @@ Ref<Camera> Camera::Main() {
 
 Mat4 Camera::WorldToPicture(Vec2 pixels) const {
   const Mat4 unturn = glm::mat4_cast(glm::conjugate(Owner().Rotation()));
-  return Projection(pixels, orthographicSize) * glm::translate(unturn, -Owner().Position());
+  return Projection(pixels, orthographicSize, Aspect()) * glm::translate(unturn, -Owner().Position());
 }
 
-Mat4 Camera::RestingWorldToPicture(Vec2 pixels) { return Projection(pixels, kViewHalfHeightUnits); }
+Mat4 Camera::RestingWorldToPicture(Vec2 pixels) { return Projection(pixels, kViewHalfHeightUnits, Screen::Aspect()); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 point, float depth) const {
   return Owner().Position() + Owner().Rotation() * Vec3((point / Screen::Size() - 0.5f) * ViewSize(), depth);

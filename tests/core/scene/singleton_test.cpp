@@ -12,7 +12,7 @@ struct Eager : tools::Singleton<Eager> {};
 
 using SingletonTest = EngineTest;
 
-TEST_F(SingletonTest, AFoundInstanceGoesWithItsSceneAndAMadeOneStays) {
+TEST_F(SingletonTest, AStandInServesOnlyScenesWithoutTheirOwn) {
   for (const char* name : {"First", "Second"}) {
     World::Get().ReplaceScene([name] { Object::Create(name)->Add<Lazy>(); });
     EXPECT_EQ(Lazy::Instance()->Self()->name, name);
@@ -21,6 +21,9 @@ TEST_F(SingletonTest, AFoundInstanceGoesWithItsSceneAndAMadeOneStays) {
   const Ref<Lazy> made = Lazy::Instance();
   World::Get().ReplaceScene([] {});
   EXPECT_TRUE(made && made == Lazy::Instance());
+
+  World::Get().ReplaceScene([] { Object::Create("Third")->Add<Lazy>(); });
+  EXPECT_EQ(Lazy::Instance()->Self()->name, "Third");
 }
 
 TEST_F(SingletonTest, TheFirstToWakeWins) {
