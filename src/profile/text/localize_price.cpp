@@ -2,16 +2,17 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
+#include "services/store/ks_iap.h"
 
 namespace dusk {
 
 void LocalizePrice::Awake() { localizePrice = Self()->Get<Text>(); }
 
 void LocalizePrice::OnEnable() {
-  StorePrices::Refresh();
+  KS_IAP::LocalizedPrice();
   Retrieve();
 }
 
-void LocalizePrice::Retrieve() { localizePrice->text = StorePrices::TextOf(idProduct); }
+void LocalizePrice::Retrieve() { localizePrice->text = KS_IAP::Localized(idProduct); }
 
 }  // namespace dusk

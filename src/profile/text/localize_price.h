@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/scene/component.h"
@@ -10,13 +9,6 @@
 namespace dusk {
 
 class Text;
-
-// What a price label needs of the in-app store, which defines these.
-namespace StorePrices {
-void Refresh();
-// Empty when the store does not list the product.
-std::string TextOf(std::string_view idProduct);
-}  // namespace StorePrices
 
 class LocalizePrice : public Component {
  public:
