@@ -1,0 +1,57 @@
+// Shades the screen around one real button, found by the name of its binding, and keeps presses from everything else.
+// While that button cannot be pressed (it is covered, locked or not there) the shade lifts and blocks nothing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/scene/object.h"
+#include "profile/text/tr.h"
+
+namespace dusk {
+
+class Button;
+class CanvasGroup;
+class Text;
+
+class Spotlight : public Component {
+ public:
+  struct Cue {
+    std::vector<std::string> buttons;  // Binding names; the first that can be pressed is lit.
+    std::vector<Caption> caption;      // One line each.
+    float delaySeconds = 0;            // The shade stays clear this long, to let the screen be seen.
+    bool endsOnPress = true;
+  };
+
+  static constexpr float kPatienceSeconds = 6;
+
+  // `onOver` comes when the button has been pressed, or has been missing for `kPatienceSeconds`.
+  void PointAt(Cue cue, std::function<void()> onOver);
+  void Clear();
+  bool IsLit() const { return static_cast<bool>(lit_); }
+
+  void LateUpdate() override;
+
+  Ref<CanvasGroup> shade;             // Holds all of the below.
+  std::array<Ref<Object>, 4> blinds;  // Left, right, below and above the opening.
+  Ref<Object> frame, hand, bubble;
+  Ref<Text> caption;
+
+ private:
+  std::vector<Ref<Button>> FindButtons() const;
+  void Light(Ref<Button> button);
+  void Surround(Rect opening);
+  void End();
+
+  std::optional<Cue> cue_;
+  std::function<void()> onOver_;
+  Ref<Button> lit_;
+  int cueCount_ = 0;
+  float seconds_ = 0, missingSeconds_ = 0;
+};
+
+}  // namespace dusk
