@@ -90,7 +90,7 @@ void Skeleton::Awake() {
 }
 
 void Skeleton::LateUpdate() {
-  const float step = Time::Delta() * timeScale;
+  const float step = (isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * timeScale;
   if (step <= 0) return;
   clock_ += step;
   played_ += step;

@@ -24,6 +24,7 @@ class Skeleton : public Graphic {
   bool startingLoop = true;
 
   float timeScale = 1;
+  bool isUnscaled = false;  // Plays on while game time is slowed or frozen.
   float crossFadeSeconds = 0.07f;
   bool flipX = false;
   bool flipY = false;

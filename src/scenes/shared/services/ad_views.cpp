@@ -1,0 +1,50 @@
+#include <array>
+
+#include "engine/time/random.h"
+#include "scenes/shared/services/ad_clip.h"
+#include "scenes/shared/services/services.h"
+#include "services/ads/local_ads.h"
+#include "widgets/kit.h"
+
+namespace dusk {
+namespace {
+
+using namespace kit;
+
+constexpr std::array kTips{Key::Tip1, Key::Tip2, Key::Tip3,  Key::Tip4,  Key::Tip5,  Key::Tip6, Key::Tip7,
+                           Key::Tip8, Key::Tip9, Key::Tip10, Key::Tip11, Key::Tip12, Key::Tip13};
+constexpr std::array kTipsters{"heroes/tarok", "heroes/morrin", "heroes/oltar", "heroes/brask"};
+
+}  // namespace
+
+Ref<Object> BuildAdVideo(Ref<LocalAds> ads) {
+  const Ref<Object> root = BuildCover("LocalAds");
+  Backdrop(root, "Background/Sky");
+  Page(root, "AdClip").Add<AdClip>();
+
+  const auto bar = TopBar(root);
+  Picture(bar, Icon::Video, 72).Left(70);
+  Label(bar, Phrase("services.watch_to_end"), Style::Strong).Width(1300).AlignLeft().Left(130);
+  const auto clock = Picture(bar, "ui/round", 84).Right(180);
+  ads->txtCountdown = Label(clock, Style::Heading).Size(64).Tint(kGold);
+  CloseButton(bar).Right(70).OnClick(BIND(ads, LocalAds, Close));
+  ads->imgProgress = ProgressBar(Group(root).Bottom(0, 56), 1700, 28, kGold);
+  return root;
+}
+
+Ref<Object> BuildTipCard(Ref<LocalAds> ads) {
+  const Ref<Object> root = BuildCover("LocalAds");
+  const auto card = Dialog(root, Phrase("services.tip_title"), 1320, 720);
+
+  const auto portrait = Group(card).At(-400, 0);
+  Rays(portrait, 520, kViolet);
+  Figure(portrait, Random::Pick(kTipsters), 1.6f, "asc_3", "idle_3")->isUnscaled = true;
+
+  const auto well = Inset(card, 740, 320).At(220, 80);
+  Label(well, Random::Pick(kTips), Style::Heading).Fill(36);
+  PrimaryButton(card, Upper(Key::Close)).Bottom(220, 170).OnClick(BIND(ads, LocalAds, Close));
+  ads->imgProgress = ProgressBar(Group(card).Bottom(0, 56), 1180, 24, kViolet);
+  return root;
+}
+
+}  // namespace dusk
