@@ -1,0 +1,41 @@
+// What a capsule can hold, and how its odds lean towards a teammate as the player spends.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace dusk {
+
+enum class BoxType { Normal, Rare };
+
+namespace CapsuleReward {
+enum Kind : int { kCoins, kGems, kHpBoosters, kDmgBoosters, kBeans, kTeammate, kCount };
+}
+
+inline constexpr int kDrawsPerBatch = 11;
+
+class CapsuleOdds {
+ public:
+  using Weights = std::array<float, CapsuleReward::kCount>;
+
+  // Clears the stored spending of both kinds: it counts for one sitting only.
+  static void ForgetSpending();
+
+  void Reset() { probItems = probItemsDefault; }
+  // Draws a kind of reward, and shifts the weights by it.
+  int Draw();
+  // A teammate restores the defaults and clears the counter; else the first threshold that the counter reaches holds.
+  void Shift(int idReward);
+
+  void LoadSpending();
+  void CountOpening();
+  void SaveSpending() const;
+
+  BoxType Type = BoxType::Normal;
+  Weights probItemsDefault{};
+  Weights probItems{};
+  std::array<float, 3> costedItems{};
+  int costItem = 0;
+};
+
+}  // namespace dusk

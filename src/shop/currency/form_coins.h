@@ -1,0 +1,102 @@
+// The currency shop of both scenes: packs of coins, gems and beans for money, boosters for gems, the two lasting
+// offers, and three videos that rest after use. It starts purchases and videos; the service facade pays them.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "screens/form_base.h"
+#include "services/reward_ids.h"
+#include "shop/cooldown.h"
+
+namespace dusk {
+
+class GEAnimCoins;
+class Image;
+class PopupInfor;
+
+struct BoosterOffer {
+  int gems;
+  bool isHealth;
+  int amount;
+  std::string_view event;
+};
+
+inline constexpr std::array kBoosterOffers{
+    BoosterOffer{.gems = 8, .isHealth = true, .amount = 5, .event = "BUY_Booster_HP_5_Nhay"},
+    BoosterOffer{.gems = 9, .isHealth = false, .amount = 5, .event = "BUY_Booster_DMG_5_Nhay"},
+    BoosterOffer{.gems = 14, .isHealth = true, .amount = 10, .event = "BUY_Booster_HP_10_Nhay"},
+    BoosterOffer{.gems = 16, .isHealth = false, .amount = 10, .event = "BUY_Booster_DMG_10_Nhay"},
+};
+
+class FormCoins : public FormBase {
+ public:
+  // The labels of one coin or gem pack: its amount alone or, during a sale, struck out beside the larger one.
+  struct PackRow {
+    Ref<Text> once, normal, earning;
+    Ref<Object> saleMarker;
+  };
+  struct Video {
+    int rewardId;
+    Cooldown cooldown;
+    Ref<Object> panel{};  // Covers the button while the video rests.
+    Ref<Text> label{};
+  };
+
+  void Start() override;
+  void Update() override;
+  void Open() override;
+  void Close() override;
+  void ClosePanel();
+  void SelectTab(int index);
+
+  void BuyCoin(int itemId) { Buy(itemId); }
+  void BuyBeans(int itemId) { Buy(itemId); }
+  void BuyGems(int itemId) { Buy(itemId); }
+  void BuyRemoveAds(int itemId) { Buy(itemId); }
+  void BuyDoubleCoin(int itemId) { Buy(itemId); }
+  void BuyBooster(int index);
+
+  void WatchVideoToEarnCoins() { Watch(coinVideo); }
+  void WatchVideoToEarnGem() { Watch(gemVideo); }
+  void WatchVideoToEarnBeans() { Watch(beanVideo); }
+  // A video has paid: these start its rest.
+  void CallVideoCoin();
+  void CallVideoGem();
+  void CallVideoBean();
+
+  // The first is what the purchase gives; the second also shows it.
+  static void GrantRemoveAds();
+  void PurchaseSuccessRemoveAds();
+
+  int indexOpenTab = 0;  // For the next opening only.
+
+  std::vector<PackRow> coinRows, gemRows;
+  std::vector<Ref<Text>> txtCoinAddbean;
+  Video coinVideo{reward::kShopCoins, Cooldown("Watchedvideo_Shop")};
+  Video gemVideo{reward::kShopGem, Cooldown("WatchedVideo_ShopGems")};
+  Video beanVideo{reward::kBean, Cooldown("Watchedvideo_ShopBeans")};
+
+  std::vector<Ref<Image>> tabs;
+  std::vector<Ref<Text>> txtTabs;
+  std::vector<Ref<Object>> lstScrolls;
+  Sprite sprTabs_Select, sprTabs_NotSelect;
+  Color colorTabOn, colorTabOff;
+
+  Ref<Object> obj_DoubleCoin, obj_removeForever;
+  Ref<Object> btnCloseIngame;
+  Ref<PopupInfor> popInfor;
+  Ref<GEAnimCoins> animCoins;
+
+ private:
+  static void Buy(int itemId);
+  static void Watch(const Video& video);
+  static void ShowAmounts(const std::vector<PackRow>& rows, std::span<const int> amounts);
+  void HideOwnedOffers();
+  void ResumeMatch();
+};
+
+}  // namespace dusk

@@ -1,0 +1,62 @@
+// Gifts for passing story levels: two tracks, each with ten gifts for Tarok's story and ten for Morrin's. Every gift
+// opens at its level and pays once.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "screens/popup_base.h"
+
+namespace dusk {
+
+class Image;
+
+class FormPassLvPack : public PopupBase {
+ public:
+  enum class TypePack { Beginner, Master };
+
+  static constexpr int kGiftsPerRow = 10;
+  using Gifts = std::array<int, kGiftsPerRow>;
+
+  struct Cell {
+    Ref<Text> amount;
+    Ref<Image> currency;
+    Ref<Object> veil, check, lock;
+  };
+
+  // Whether a gift of either track can be claimed now.
+  static bool HasGiftWaiting();
+
+  void Open() override;
+  void OpenTrack(TypePack track);
+  // Opens on the track that the player is most likely to want.
+  void OpenCurrentTrack();
+  // Tarok's row is 0 to 9, Morrin's 10 to 19.
+  void ReceiveGift(int id);
+  void AddGift(const Gifts& gifts, int index);
+
+  TypePack typePackCurrent = TypePack::Beginner;
+  std::array<Sprite, 2> stt_ImgCost;  // coins, gems
+  std::vector<Cell> lst_ObjHero1, lst_ObjHero2;
+  std::vector<Ref<Text>> lst_txtLevel;    // Over each column.
+  std::vector<Ref<Object>> lst_TabLight;  // By track.
+  Ref<Text> txt_Caption;
+  Ref<Object> notice;  // On the button that opens it, while a gift waits.
+
+ private:
+  void ShowGifts();
+};
+
+// Keeps that notice right on the home screen.
+class PassGiftNotice : public Component {
+ public:
+  explicit PassGiftNotice(Ref<Object> notice) : notice_(notice) {}
+
+  void OnEnable() override { notice_->SetActive(FormPassLvPack::HasGiftWaiting()); }
+
+ private:
+  Ref<Object> notice_;
+};
+
+}  // namespace dusk
