@@ -19,6 +19,7 @@ from cache import AssetError, Cache, digest, files_in, install, parallel, prune,
 TOOLS = Path(__file__).resolve().parent
 FONT_FOLDER = Path("/usr/share/fonts/opentype/mplus")
 FONTS = {"medium.otf": "Mplus2-Medium.otf", "bold.otf": "Mplus2-Bold.otf", "extrabold.otf": "Mplus2-ExtraBold.otf"}
+GENERATOR_SOURCES = {"tools/art": ["assets/art", "assets/rigs", "assets/data"], "tools/data": ["assets/data"]}
 PARSERS = {".json": json.loads, ".xml": ET.fromstring}
 
 
@@ -27,14 +28,18 @@ def fingerprint(folders):
 
 
 def run_generators(root, cache):
-    """The folders that tools/art/make_*.py wrote; each is laid out like assets/."""
-    inputs = fingerprint([root / "tools/art", root / "assets/art", root / "assets/rigs", root / "assets/data"])
+    """The folders that the make_*.py of tools/art and tools/data wrote; each is laid out like assets/."""
+    jobs = []
+    for folder, sources in GENERATOR_SOURCES.items():
+        inputs = fingerprint([root / name for name in (folder, *sources)])
+        jobs += [(script, inputs) for script in sorted((root / folder).glob("make_*.py"))]
 
-    def generate(script):
+    def generate(job):
+        script, inputs = job
         name = script.relative_to(root)
         return cache.entry("generated", [str(name), inputs], lambda out: run([sys.executable, "-B", script, out], name))
 
-    return parallel(generate, sorted((root / "tools/art").glob("make_*.py")))
+    return parallel(generate, jobs)
 
 
 def gather(trees, *kinds):
@@ -104,7 +109,7 @@ def build(root, out, cache):
 def state(root, out):
     """Changes whenever a source, a tool or a built file does."""
     built = [(str(path), path.stat().st_mtime_ns) for path in files_in(out)]
-    return digest([fingerprint([root / "assets", root / "tools/art", TOOLS]), built])
+    return digest([fingerprint([root / "assets", *(root / folder for folder in GENERATOR_SOURCES), TOOLS]), built])
 
 
 def main():
