@@ -44,6 +44,8 @@ class FormBase : public BaseGameObject {
   Ref<CanvasGroup> cgForm;
 
  private:
+  void FadeToThen(float alpha, float seconds, std::function<void()> then);
+
   Tween fade_;
 };
 

@@ -36,7 +36,14 @@ class FormTab : public FormBase {
 
  private:
   Routine backHome();
+  bool IsWheelSpinning() const;
+  int LeaveForShortcut();
+  // These answer whether the panel was up.
+  bool CloseDailyGift();
+  bool CloseTeammates();
+  bool CloseCapsules();
   bool CloseCover();
+  void BackToShop();
   void BackToTitle();
   void BackToHome();
   void BackToStoryMap();

@@ -1,9 +1,11 @@
 // The screen controller of the menu scene. It holds every screen, plays the music and the click, drives the loading
-// overlay, decides which screen the scene starts on, and keeps the gates of the story maps (ui_manager_story.cpp).
+// overlay, decides which screen the scene starts on, and keeps the gates of the story maps (ui_manager_*.cpp).
 // Code that both scenes share tells them apart by whether `instance` exists.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -13,6 +15,7 @@
 namespace dusk {
 
 class AudioSource;
+class FormBase;
 class FormBuySales;
 class FormCapsules;
 class FormCheat;
@@ -35,7 +38,6 @@ class FormTab;
 class FormTut;
 class FormVIP;
 class Image;
-class KS_KeepObjects;
 class MiniGame_Controller;
 class PopupGiftPack;
 class PopupInfor;
@@ -54,6 +56,9 @@ class UIManager : public Component {
   // The states of the loading overlay's animator. The second ends by deactivating the overlay.
   static constexpr char kFadeIn[] = "fade_in";
   static constexpr char kFadeOut[] = "fade_out";
+  // Some hero's furthest level must be above these.
+  static constexpr int kTeammateGateLevel = 3;
+  static constexpr int kCapsuleGateLevel = 4;
 
   void Awake() override { instance = this; }
   void OnEnable() override;
@@ -80,6 +85,22 @@ class UIManager : public Component {
   void SetStatusLoadingUI(float seconds);
   // Raises or lowers `img_HideTabs`.
   void ShieldTopBar(bool raised);
+
+  // The screen that a tab id stands for, if any.
+  Ref<FormBase> ScreenOf(int tabId) const;
+  void OpenScreen(int tabId, int backTo);
+  // Closes those that are open.
+  void CloseScreens(std::initializer_list<int> tabIds);
+  // Answers whether the level popup was open.
+  bool CloseBriefing();
+  void OpenTutorial();
+  // When the stored lesson stands at `from`, moves it on and shows that step.
+  void AdvanceLesson(std::string_view key, int from, int to);
+  // On a new day, makes the login gift due and starts a finished week over. Answers the gifts claimed this week.
+  int SettleGiftWeek();
+
+  static bool HasAnyHeroPassed(int level);
+  static bool IsHeroOwned(int hero);
 
   void OpenFormShopHeroes();
   void OpenShopInFormCoins();
@@ -143,7 +164,6 @@ class UIManager : public Component {
   Ref<PopupInfor> popupInfor;  // The scene's one message popup.
   Ref<TimeDaily> timeDailyGift;
   Ref<MiniGame_Controller> miniController;
-  Ref<KS_KeepObjects> keepObject;
 
   Ref<Object> obj_panelIAP;  // Shown while a purchase runs.
   Ref<Image> img_HideTabs;   // Lies over the top bar while a screen settles.
@@ -156,7 +176,6 @@ class UIManager : public Component {
 
  private:
   void PlayOneOf(const std::vector<AudioClip>& clips);
-  void OpenHomeWithBar();
   bool EnterStory(int hero);
   bool OpenStoryForSale(int hero);
   void ShowNotUnlocked(int hero);

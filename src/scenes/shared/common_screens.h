@@ -16,5 +16,7 @@ Ref<FormTab> BuildTopBar(Ref<Object> parent, Ref<UIManager> ui = nullptr);
 Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent);
 Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent);
 Ref<FormNotifiAchie> BuildAchievementBanner(Ref<Object> parent);
+// The turning ring in the middle of a cover.
+void AddWaitingSign(Ref<Object> parent);
 
 }  // namespace dusk

@@ -45,7 +45,6 @@ class FormHome : public FormBase {
  private:
   void ShowVipBadge();
   void ShowSaleBadge();
-  Routine ShowGiftAfterPause();
 };
 
 }  // namespace dusk

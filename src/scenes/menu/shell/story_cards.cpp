@@ -1,0 +1,66 @@
+// Home's row of story cards: each hero as the player has it, and how far its story has come.
+#include "profile/config_manager.h"
+#include "scenes/menu/shell/hero_looks.h"
+#include "scenes/menu/shell/shell.h"
+#include "scenes/shared/redraw.h"
+#include "screens/home/form_home.h"
+#include "screens/ui_manager.h"
+#include "widgets/kit.h"
+
+namespace dusk {
+using namespace kit;
+namespace {
+
+constexpr Vec2 kCardSize{270, 640};
+constexpr Color kLockedTint{0.3f, 0.27f, 0.45f, 1};
+
+void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
+  const auto place = Group(row, kCardSize.x, kCardSize.y).PopIn(0.05f * look.hero);
+  const auto selection = Picture(place, "ui/frame_glow").Fill(-22).Tint(kGold).Hidden();
+  const auto card =
+      Card(place, kCardSize.x, kCardSize.y).OnClick(BIND(scene.ui, UIManager, OpenStorySingle, look.hero));
+
+  const auto stage = Group(card).Fill(8, 8, 8, 14).Clip();
+  const auto light = Picture(stage, "ui/fade", kCardSize.x, 300).Bottom(0, 290).Turn(180);
+  const auto halo = Glow(stage, look.light, 400).At(0, 110).Pulse(0.08f, 2.2f + 0.3f * look.hero);
+  const auto figure = Figure(stage, look.Rig(), 1.5f, {}, "idle_3").At(0, 62);
+  figure->timeScale = 0.85f + 0.07f * look.hero;  // so that they do not breathe in step
+  Picture(stage, "ui/pixel", kCardSize.x, 140).Tint(kInk.WithAlpha(0.8f)).Bottom(0, 70);
+  const auto edge = Picture(stage, "ui/band", kCardSize.x, 4).Tint(look.light).Bottom(0, 140);
+
+  [[maybe_unused]] const auto name = Label(card, Style::Strong).FontSize(36).Size(240, 92).Bottom(0, 102);
+  const auto progress = ProgressBar(card, 220, 30, look.light).Bottom(0, 42).FontSize(21);
+  const auto lock = Picture(card, Icon::Lock, 124).At(0, 30).Rock(4, 2.4f).Hidden();
+
+  card.Add<Redraw>([=] {
+    const bool isOwned = UIManager::IsHeroOwned(look.hero);
+    figure->SetSkin(look.Skin());
+    figure->color = isOwned ? kWhite : kLockedTint;
+    light.Tint(look.light.WithAlpha(isOwned ? 0.4f : 0.1f));
+    halo.Tint(look.light.WithAlpha(isOwned ? 0.5f : 0.2f));
+    edge.Tint(look.light.WithAlpha(isOwned ? 1 : 0.4f));
+    progress->fillAmount = static_cast<float>(look.LevelReached()) / look.LevelCount();
+    progress.Caption()->text = std::to_string(look.LevelReached()) + " / " + std::to_string(look.LevelCount());
+  });
+
+  //W:UIMiddleStory,UIStory const auto story = card.Add<UIStory>();
+  //W:UIMiddleStory,UIStory story->hero = static_cast<Hero>(look.hero);
+  //W:UIMiddleStory,UIStory story->BG = card;
+  //W:UIMiddleStory,UIStory story->sprBGSelected = Sprite("ui/card_gold");
+  //W:UIMiddleStory,UIStory story->sprBGActive = Sprite("ui/card");
+  //W:UIMiddleStory,UIStory story->sprBGNotActive = Sprite("ui/card_dark");
+  //W:UIMiddleStory,UIStory story->objLock = lock;
+  //W:UIMiddleStory,UIStory story->objSelected = selection;
+  //W:UIMiddleStory,UIStory story->txtName = name;
+  //W:UIMiddleStory,UIStory scene.ui->formHome->UIMiddleStory->lstUIStory.push_back(story);
+  (void)lock, (void)selection;
+}
+
+}  // namespace
+
+void AddStoryCards(const MenuScene& scene, Ref<Object> row) {
+  //W:UIMiddleStory,UIStory scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
+  for (const HeroLook& look : kHeroLooks) AddCard(scene, row, look);
+}
+
+}  // namespace dusk

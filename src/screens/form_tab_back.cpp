@@ -1,0 +1,155 @@
+// The top bar's Back button.
+#include <algorithm>
+
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "profile/config_manager.h"
+#include "screens/form_tab.h"
+#include "screens/home/form_home.h"
+#include "screens/home/form_menu.h"
+#include "screens/lessons.h"
+#include "screens/menu_background.h"
+#include "screens/ui_manager.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kLeaveMapSeconds = 1;
+
+void ShowBackground(int id) { ConfigManager::instance->SetMapMenu(id); }
+
+// Boosters may have been bought meanwhile. A ticked one is already taken off its count.
+[[maybe_unused]] void RestoreBoosterCount(int& shown, Ref<Text> label, bool isTicked, int owned) {
+  shown = isTicked ? std::max(shown, owned - 1) : owned;
+  label->text = std::to_string(shown);
+}
+
+}  // namespace
+
+void FormTab::OnClickBack() {
+  if (!uimanager) {
+    //W:FormCoins GameManager::instance->formShops->ClosePanel();
+    return;
+  }
+  SetActiveButtonSetting(true);
+  if (CloseDailyGift()) return;
+  uimanager->PlaySoundClick();
+  if (idTab == TabId::kHome || tab_Prev == TabId::kTitle) {
+    if (!CloseCover()) BackToTitle();
+    return;
+  }
+  switch (tab_Prev) {
+    case TabId::kHome:
+      return BackToHome();
+    case TabId::kCoinShop:
+    case TabId::kHeroShop:
+    case TabId::kFreeRewards:
+      return BackToShop();
+    case TabId::kStoryMap:
+      return BackToStoryMap();
+    case TabId::kBriefing:
+      return BackToBriefing();
+    default:
+      return;
+  }
+}
+
+bool FormTab::CloseDailyGift() {
+  const Ref<Object> panel = uimanager->formGiftDay;
+  if (!panel || !panel->IsActive()) return false;
+  panel->SetActive(false);
+  return true;
+}
+
+bool FormTab::CloseTeammates() {
+  //W:FormKi if (CloseIfOpen(uimanager->formKi)) return true;
+  return false;
+}
+
+bool FormTab::CloseCapsules() {
+  const Ref<Component> capsules = uimanager->formCapsules.As<Component>();
+  if (!capsules || !capsules->Self()->IsActive()) return false;
+  capsules->Self()->SetActive(false);
+  return true;
+}
+
+// Closes the first of the panels that lie over home, and answers whether there was one.
+bool FormTab::CloseCover() {
+  if (IsWheelSpinning()) return true;
+  for (const int tabId : {TabId::kDailyTasks, TabId::kWheel, TabId::kVip}) {
+    if (CloseIfOpen(uimanager->ScreenOf(tabId))) return true;
+  }
+  if (CloseTeammates()) {
+    uimanager->AdvanceLesson(lessons::kCapsuleKey, lessons::kLeaveTeammates, lessons::kPressTarok);
+  } else if (CloseCapsules()) {
+    uimanager->AdvanceLesson(lessons::kCapsuleKey, lessons::kLeaveCapsules, lessons::kPressTeammates);
+  } else {
+    return false;
+  }
+  ShowBackground(MenuBackground::kHome);
+  return true;
+}
+
+void FormTab::BackToTitle() {
+  ShowBackground(MenuBackground::kTitle);
+  uimanager->FadeInLoadingUI();
+  if (idTab != TabId::kHome) uimanager->ShieldTopBar(true);
+  // The title closes home and this bar.
+  uimanager->formMenu->Open();
+}
+
+void FormTab::BackToHome() {
+  if (idTab == TabId::kStoryMap) {
+    //W:FormStoryPlay,PopupLevel if (const auto briefing = uimanager->formStoryPlay->popupLevel; briefing->isOpened) {
+    //W:FormStoryPlay,PopupLevel   if (briefing->IsCheckBooster1()) briefing->SetIsCheckBooster1(false);
+    //W:FormStoryPlay,PopupLevel   if (briefing->IsCheckBooster2()) briefing->SetIsCheckBooster2(false);
+    //W:FormStoryPlay,PopupLevel }
+    if (uimanager->CloseBriefing() || uimanager->IsLoadingUIActive()) return;
+    uimanager->FadeInLoadingUI();
+    StartRoutine(backHome());
+    return;
+  }
+  const Ref<FormBase> top = uimanager->ScreenOf(idTab);
+  if (!top) return;
+  uimanager->formHome->_selectedTabIndex = idTab < TabId::kVip ? idTab : TabId::kTitle;
+  top->Close();
+  ShowBackground(MenuBackground::kHome);
+  ReopenHome();
+}
+
+Routine FormTab::backHome() {
+  co_await Seconds(kLeaveMapSeconds);
+  //W:FormStoryPlay uimanager->formStoryPlay->BackHome();
+  ReopenHome();
+}
+
+void FormTab::ReopenHome() {
+  uimanager->formHome->currentTabIndex = TabId::kHome;
+  uimanager->formHome->Open();
+  if (!isOpened) Open();
+}
+
+// Returns to the coin shop, the hero shop or the free rewards. From there Back leads home, except that the coin shop
+// remembers the hero shop.
+void FormTab::BackToShop() {
+  const int shop = tab_Prev;
+  const int backTo = shop == TabId::kCoinShop && idTab == TabId::kHeroShop ? TabId::kHeroShop : TabId::kHome;
+  CloseIfOpen(uimanager->ScreenOf(idTab));
+  uimanager->OpenScreen(shop, backTo);
+}
+
+void FormTab::BackToStoryMap() {
+  uimanager->CloseScreens({TabId::kCoinShop, TabId::kHeroShop, TabId::kFreeRewards});
+  uimanager->OpenStoryMode();
+}
+
+void FormTab::BackToBriefing() {
+  BackToStoryMap();
+  //W:FormStoryPlay,PopupLevel const ConfigManager& profile = *ConfigManager::instance;
+  //W:FormStoryPlay,PopupLevel PopupLevel& briefing = *uimanager->formStoryPlay->popupLevel;
+  //W:FormStoryPlay,PopupLevel RestoreBoosterCount(briefing.numberOfBooster1, briefing.txt_IndexBooster1, briefing.IsCheckBooster1(), profile.HPBooster);
+  //W:FormStoryPlay,PopupLevel RestoreBoosterCount(briefing.numberOfBooster2, briefing.txt_IndexBooster2, briefing.IsCheckBooster2(), profile.DMGBooster);
+  //W:FormStoryPlay,PopupLevel briefing.Open();
+}
+
+}  // namespace dusk

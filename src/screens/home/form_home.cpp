@@ -1,0 +1,175 @@
+#include "screens/home/form_home.h"
+
+#include "core/scene/load_scene_manager.h"
+#include "core/settings/data_manager.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "profile/config_manager.h"
+#include "profile/text/tr.h"
+#include "profile/ui_constant.h"
+#include "profile/variable_system.h"
+#include "screens/form_tab.h"
+#include "screens/lessons.h"
+#include "screens/settings/ui_setting.h"
+#include "screens/ui_manager.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kShieldSeconds = 0.5f;
+constexpr float kOverlayLimitSeconds = 2;
+constexpr float kGiftPauseSeconds = 1;
+constexpr std::string_view kShowGift = "ShowGift";
+constexpr int kTeammateLessonLevel = 5;
+
+void StartHeroPacks() {
+  const auto unlockOf = [](Hero hero) { return DataManager::GetUnlockTransform(static_cast<int>(hero)); };
+  if (Prefs::GetInt("checkShowPackQuorl") == 1 && unlockOf(Hero::Morrin) <= 1) VariableSystem::MorrinPackActive = true;
+  if (unlockOf(Hero::Oltar) <= 0) VariableSystem::OltarPackActive = true;
+  if (unlockOf(Hero::Brask) <= 0) VariableSystem::BraskPackActive = true;
+}
+
+// Whether the next step of a lesson is a press on the home screen.
+bool IsLessonDue() {
+  if (Prefs::GetInt(lessons::kMorrinKey) == lessons::kPressMorrin &&
+      DataManager::GetLevelCharacter(static_cast<int>(Hero::Morrin)) <= 1) {
+    return true;
+  }
+  const ConfigManager& profile = *ConfigManager::instance;
+  switch (Prefs::GetInt(lessons::kCapsuleKey)) {
+    case lessons::kPressCapsules:
+      return Prefs::GetInt(lessons::kSeenCapsulesKey) != 1;
+    case lessons::kPressTeammates:
+      return Prefs::GetInt(lessons::kSeenTeammatesKey) != 1;
+    case lessons::kPressTarok:
+      return profile.IndexHero == static_cast<int>(Hero::Tarok) && profile.LevelMax == kTeammateLessonLevel;
+    default:
+      return false;
+  }
+}
+
+void ShowDailyGift() {
+  // The panel pays what is due when it is enabled.
+  if (const Ref<Object> panel = UIManager::instance->formGiftDay) panel->SetActive(true);
+}
+
+}  // namespace
+
+void FormHome::Open() {
+  UIManager& ui = *UIManager::instance;
+  ui.formTab->SetActiveButtonSetting(true);
+  ui.SetMenuMusic();
+  //W:UIMission notifyDailyMission->SetActive(ui.UIMission && (ui.UIMission->CheckDailyTask() || ui.UIMission->CheckAchivement()));
+  if (UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel)) {
+    objLockCapsule->SetActive(false);
+    objLockTeammate->SetActive(false);
+  }
+  CheckShowPack();
+  ShowVipBadge();
+  FormBase::Open();
+
+  StartHeroPacks();
+  //W:UIPackOnMenu if (UIPackOnMenu) UIPackOnMenu->Init();
+  popup_NotUnlock->SetActive(false);
+  if (IsLessonDue()) ui.OpenTutorial();
+  CheckDailyGiftDay();
+  ShowSaleBadge();
+  //W:UIMiddleStory if (UIMiddleStory) UIMiddleStory->Init();
+
+  if (ui.img_HideTabs->Self()->IsActive()) {
+    After(kShieldSeconds, [] {
+      UIManager::instance->formTab->BlockTouches(false);
+      UIManager::instance->ShieldTopBar(false);
+    });
+  }
+  ui.FadeOutLoadingUI();
+  ui.SetStatusLoadingUI(kOverlayLimitSeconds);
+}
+
+void FormHome::Close() {
+  UIManager::instance->indexCheat = 0;
+  UIManager::instance->formTab->SetActiveButtonSetting(false);
+  CancelInvoke(kShowGift);
+  obj_FakeLoading->SetActive(false);
+  FormBase::Close();
+}
+
+void FormHome::ShowVipBadge() {
+  try {
+    //W:FormVIP if (UIManager::instance->formVip->HasPageToClaim()) notifi_Vip->SetActive(true);
+  } catch (const std::exception&) {
+    Log::Warning("failed load data vip");
+  }
+}
+
+void FormHome::ShowSaleBadge() {
+  //W:KS_Interface const Ref<KS_Interface> services = KS_Interface::Current;
+  //W:KS_Interface if (!services || services->saleEnable != 1) return;
+  //W:KS_Interface img_SaleShop->Self()->SetActive(true);
+  //W:KS_Interface txt_Sale->text = fmt::format("{}%", services->propo_sale);
+}
+
+void FormHome::CheckShowPack() {
+  //W:UIPack if (UIPack) UIPack->Init();
+}
+
+void FormHome::CheckDailyGiftDay() {
+  UIManager& ui = *UIManager::instance;
+  if (IsOpen(ui.formTut.As<FormBase>())) return;
+  const Ref<LoadSceneManager> handOver = LoadSceneManager::current;
+  if (handOver && handOver->indexLoad == LoadSceneManager::kTeammates) {
+    handOver->indexLoad = LoadSceneManager::kHome;
+    return;
+  }
+  const bool startsAWeek = ui.SettleGiftWeek() == 0;
+  if (Prefs::GetInt(UIConstant::GlobalData::gifted_Day) != 0) return;
+  if (startsAWeek) {
+    if (ConfigManager::instance->LevelMax <= 0) return;
+    ShowDailyGift();
+  }
+  obj_FakeLoading->SetActive(true);
+  CancelInvoke(kShowGift);
+  Invoke(kShowGift, kGiftPauseSeconds, [this] {
+    obj_FakeLoading->SetActive(false);
+    ShowDailyGift();
+  });
+}
+
+void FormHome::QuickPlay() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.IsLoadingUIActive() || !ui.OpenStorySingle(ConfigManager::instance->IndexHero)) return;
+  //W:FormStoryPlay ui.formStoryPlay->LoadDataBossLevel(ConfigManager::instance->LevelMax);
+}
+
+void FormHome::OnSetting() {
+  UIManager::instance->PlaySoundClick();
+  if (UISetting) UISetting->Open();
+}
+
+void FormHome::SetNotUnlockHero(bool shown, int /*hero*/) {
+  popup_NotUnlock->SetActive(shown);
+  if (!shown) return;
+  UIManager::instance->PlaySoundRefused();
+  txtNotUnlock->text = Tr(Key::BeatHimAtLevel7InPalloStoryModeToUnlock) + "!";
+}
+
+bool FormHome::CheckObjectUnlockHeroActive() const { return popup_NotUnlock->IsActive(); }
+
+// A developer's aid: two keys zoom the camera in and back out.
+void FormHome::Update() {
+  if (!Engine::Configuration().developerTools) return;
+  if (Input::Get().GetKeyDown(KeyCode::A)) {
+    currentActiveCam->orthographicSize = canvas->ScaleFactor();
+    TweenField(currentActiveCam, &Camera::orthographicSize, 4, 2);
+  }
+  if (Input::Get().GetKeyDown(KeyCode::D)) {
+    TweenField(currentActiveCam, &Camera::orthographicSize, kViewHalfHeightUnits, 1);
+  }
+}
+
+}  // namespace dusk

@@ -1,0 +1,27 @@
+// The update notes. They are written in the language of the device, not in the one chosen in the game, and are read
+// once, when the popup is first shown.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace dusk {
+
+class Text;
+
+class PopupPaper : public Component {
+ public:
+  void OnEnable() override;
+  void Open();
+  void Close();
+
+  // The notes by entry name. An entry that the file lacks shows as empty.
+  std::map<std::string, std::string, std::less<>> Language;
+  Ref<Text> txt_labelUpdate, txt_Caption, txt_Title, txt_CaptionNew;
+  Ref<Text> txt_TitleNew1, txt_TitleNew2, txt_TitleNew3, txt_TitleEnd, txtNext;
+};
+
+}  // namespace dusk

@@ -1,0 +1,210 @@
+// The menu controller's operations that open and close screens.
+#include "engine/store/prefs.h"
+#include "profile/config_manager.h"
+#include "profile/text/tr.h"
+#include "screens/form_loading.h"
+#include "screens/form_tab.h"
+#include "screens/home/form_home.h"
+#include "screens/home/form_leader_board.h"
+#include "screens/lessons.h"
+#include "screens/menu_background.h"
+#include "screens/notices/ui_notify.h"
+#include "screens/popup_infor.h"
+#include "screens/settings/ui_setting.h"
+#include "screens/ui_manager.h"
+
+namespace dusk {
+
+Ref<FormBase> UIManager::ScreenOf(int tabId) const {
+  switch (tabId) {
+    case TabId::kHome:
+      return formHome;
+    case TabId::kCoinShop:
+      return formcoins.As<FormBase>();
+    case TabId::kHeroShop:
+      return formShop.As<FormBase>();
+    case TabId::kFreeRewards:
+      return formFreeCoins.As<FormBase>();
+    case TabId::kVip:
+      return formVip.As<FormBase>();
+    case TabId::kDailyTasks:
+    case TabId::kAchievements:
+      return UIMission.As<FormBase>();
+    case TabId::kWheel:
+      return formluckyWheel.As<FormBase>();
+    case TabId::kStoryList:
+    case TabId::kStoryMap:
+    case TabId::kBriefing:
+      return formStoryPlay.As<FormBase>();
+    default:
+      return nullptr;
+  }
+}
+
+void UIManager::CloseScreens(std::initializer_list<int> tabIds) {
+  for (const int tabId : tabIds) CloseIfOpen(ScreenOf(tabId));
+}
+
+void UIManager::OpenScreen(int tabId, int backTo) {
+  const Ref<FormBase> screen = ScreenOf(tabId);
+  screen->SetTabs(tabId, backTo);
+  screen->Open();
+}
+
+bool UIManager::CloseBriefing() {
+  //W:FormStoryPlay,PopupLevel if (formStoryPlay && CloseIfOpen(formStoryPlay->popupLevel)) return true;
+  return false;
+}
+
+void UIManager::OpenTutorial() {
+  //W:FormTut formTut->Open();
+}
+
+void UIManager::AdvanceLesson(std::string_view key, int from, int to) {
+  if (Prefs::GetInt(key) != from) return;
+  Prefs::SetInt(key, to);
+  OpenTutorial();
+}
+
+void UIManager::OpenFormShopHeroes() {
+  FadeInLoadingUI();
+  PlaySoundClick();
+  //W:FormShopHeroes formShop->indexHero = ConfigManager::instance->IndexHero;
+  OpenScreen(TabId::kHeroShop, TabId::kHome);
+  CloseScreens({TabId::kHome, TabId::kStoryMap, TabId::kCoinShop});
+}
+
+void UIManager::OpenShopInFormCoins() {
+  if (ScreenOf(TabId::kCoinShop)->IsFullyShown()) OpenFormShopHeroes();
+}
+
+void UIManager::CloseFormShopHeroeS() {
+  const Ref<FormBase> shop = ScreenOf(TabId::kHeroShop);
+  shop->currentTabIndex = shop->_selectedTabIndex;
+  shop->Close();
+}
+
+void UIManager::OpenShopCoins() {
+  PlaySoundClick();
+  OpenScreen(TabId::kCoinShop, IsOpen(ScreenOf(TabId::kHeroShop)) ? TabId::kHeroShop : TabId::kHome);
+  ConfigManager::instance->SetMapMenu(MenuBackground::kHome);
+  CloseScreens({TabId::kHome, TabId::kHeroShop});
+}
+
+void UIManager::BackMain() {
+  for (const int tabId : {TabId::kFreeRewards, TabId::kHeroShop}) {
+    if (IsOpen(ScreenOf(tabId)) && !ScreenOf(tabId)->IsFullyShown()) return;
+  }
+  PlaySoundClick();
+  ConfigManager::instance->SetMapMenu(MenuBackground::kHome);
+  CloseScreens({TabId::kFreeRewards, TabId::kHeroShop});
+  formHome->Open();
+}
+
+void UIManager::OpenFreeCoins() {
+  PlaySoundClick();
+  OpenScreen(TabId::kFreeRewards, TabId::kHome);
+  CloseIfOpen(formHome);
+}
+
+void UIManager::OpenLuckyWheel() {
+  PlaySoundClick();
+  const Ref<FormBase> wheel = ScreenOf(TabId::kWheel);
+  if (CloseIfOpen(ScreenOf(TabId::kFreeRewards))) wheel->_selectedTabIndex = TabId::kFreeRewards;
+  if (formHome->isOpened) wheel->_selectedTabIndex = TabId::kHome;
+  if (!wheel->isOpened) OpenScreen(TabId::kWheel, wheel->_selectedTabIndex);
+}
+
+void UIManager::OpenVipPanel() {
+  PlaySoundClick();
+  const Ref<FormBase> vip = ScreenOf(TabId::kVip);
+  for (const int tabId : {TabId::kHome, TabId::kHeroShop, TabId::kCoinShop, TabId::kFreeRewards}) {
+    if (!IsOpen(ScreenOf(tabId))) continue;
+    vip->_selectedTabIndex = tabId;
+    break;
+  }
+  if (vip->isOpened) return;
+  formTab->SetActiveButtonSetting(false);
+  OpenScreen(TabId::kVip, vip->_selectedTabIndex);
+}
+
+void UIManager::CloseVipPanel() {
+  if (!ScreenOf(TabId::kVip)->IsFullyShown()) return;
+  PlaySoundClick();
+  CloseScreens({TabId::kVip});
+  formHome->Open();
+}
+
+void UIManager::_DailyMissionClick() {
+  PlaySoundClick();
+  //W:UIMission if (!UIMission->isOpened) UIMission->Init();
+}
+
+void UIManager::_WatchVideoAdsClick() {
+  PlaySoundClick();
+  //W:UIWatchVideoGetGift if (UIWatchVideo) UIWatchVideo->Init();
+}
+
+void UIManager::OnClickOpenDailyDay() {
+  PlaySoundClick();
+  SettleGiftWeek();
+  formGiftDay->SetActive(true);
+  formTab->SetActiveButtonSetting(false);
+}
+
+void UIManager::OpenPack([[maybe_unused]] int id) {
+  PlaySoundClick();
+  //W:FormPackIAP formPackIAP->idPack = id;
+  //W:FormPackIAP formPackIAP->Open();
+}
+
+void UIManager::OpenSettingGame() { formHome->OnSetting(); }
+
+void UIManager::OpenLeaderBoard() {
+  PlaySoundClick();
+  formLeaderBoard->Open();
+  formHome->Close();
+}
+
+void UIManager::OpenLoadingScene() {
+  formLoading->Open();
+  ConfigManager::instance->LevelSelected = ConfigManager::instance->LevelMax;
+  PlaySoundClick();
+  CloseBriefing();
+  CloseScreens({TabId::kStoryMap});
+}
+
+void UIManager::ShowDialogCoin() {
+  //W:FormCoins formcoins->popInfor->Open();
+}
+
+bool UIManager::HasAnyHeroPassed(int level) {
+  for (int hero = 1; hero <= kPlayableHeroCount; ++hero) {
+    if (ConfigManager::StoredLevelMax(hero) > level) return true;
+  }
+  return false;
+}
+
+void UIManager::Refuse(const std::string& reason) {
+  PlaySoundRefused();
+  if (uiNotify) uiNotify->Init(reason + "!");
+}
+
+void UIManager::OpenFormKi() {
+  if (!HasAnyHeroPassed(kTeammateGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockTeammate));
+  PlaySoundClick();
+  Prefs::SetInt(lessons::kSeenTeammatesKey, 1);
+  //W:FormKi formKi->Open();
+  formTab->SetActiveButtonSetting(false);
+}
+
+void UIManager::OpenCapsule() {
+  PlaySoundClick();
+  if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockCapsules));
+  AdvanceLesson(lessons::kCapsuleKey, lessons::kPressCapsules, lessons::kOpenFreeCapsule);
+  Prefs::SetInt(lessons::kSeenCapsulesKey, 1);
+  //W:FormCapsules formCapsules->Self()->SetActive(true);
+  formTab->SetActiveButtonSetting(false);
+}
+
+}  // namespace dusk
