@@ -18,12 +18,9 @@ void RefreshTopBar(Balance balance) {
   const Ref<FormTab> bar = FindTopBar();
   if (!bar) return;
   switch (balance) {
-    case Balance::Coins:
-      return bar->GetCoins(bar->txt_coins);
-    case Balance::Gems:
-      return bar->GetGems(bar->txt_Gems);
-    case Balance::Beans:
-      return bar->GetBeans(bar->txt_beans);
+    case Balance::Coins: return bar->GetCoins(bar->txt_coins);
+    case Balance::Gems: return bar->GetGems(bar->txt_Gems);
+    case Balance::Beans: return bar->GetBeans(bar->txt_beans);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "match/game_manager.h"
 #include "screens/ui_manager.h"
+#include "shop/currency/form_coins.h"
 
 namespace dusk {
 
@@ -56,16 +57,16 @@ int FormTab::LeaveForShortcut() {
 
 void FormTab::OpenShop([[maybe_unused]] int id) {
   if (!uimanager) {
-    //W:FormCoins const Ref<FormCoins> shop = GameManager::instance->formShops;
-    //W:FormCoins if (shop->isOpened) return;
-    //W:FormCoins shop->indexOpenTab = id;
-    //W:FormCoins shop->SelectTab(id);
+    const Ref<FormCoins> shop = GameManager::instance->formShops;
+    if (shop->isOpened) return;
+    shop->indexOpenTab = id;
+    shop->SelectTab(id);
     return;
   }
   uimanager->PlaySoundClick();
   if (IsWheelSpinning()) return;
-  //W:FormCoins uimanager->formcoins->indexOpenTab = id;
-  //W:FormCoins if (uimanager->formcoins->isOpened && idTab == TabId::kCoinShop) return uimanager->formcoins->SelectTab(id);
+  uimanager->formcoins->indexOpenTab = id;
+  if (uimanager->formcoins->isOpened && idTab == TabId::kCoinShop) return uimanager->formcoins->SelectTab(id);
   uimanager->OpenScreen(TabId::kCoinShop, LeaveForShortcut());
 }
 

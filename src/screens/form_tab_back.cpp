@@ -10,6 +10,7 @@
 #include "screens/lessons.h"
 #include "screens/menu_background.h"
 #include "screens/ui_manager.h"
+#include "shop/currency/form_coins.h"
 
 namespace dusk {
 namespace {
@@ -28,7 +29,7 @@ void ShowBackground(int id) { ConfigManager::instance->SetMapMenu(id); }
 
 void FormTab::OnClickBack() {
   if (!uimanager) {
-    //W:FormCoins GameManager::instance->formShops->ClosePanel();
+    GameManager::instance->formShops->ClosePanel();
     return;
   }
   SetActiveButtonSetting(true);
@@ -39,18 +40,13 @@ void FormTab::OnClickBack() {
     return;
   }
   switch (tab_Prev) {
-    case TabId::kHome:
-      return BackToHome();
+    case TabId::kHome: return BackToHome();
     case TabId::kCoinShop:
     case TabId::kHeroShop:
-    case TabId::kFreeRewards:
-      return BackToShop();
-    case TabId::kStoryMap:
-      return BackToStoryMap();
-    case TabId::kBriefing:
-      return BackToBriefing();
-    default:
-      return;
+    case TabId::kFreeRewards: return BackToShop();
+    case TabId::kStoryMap: return BackToStoryMap();
+    case TabId::kBriefing: return BackToBriefing();
+    default: return;
   }
 }
 

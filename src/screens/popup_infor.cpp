@@ -5,11 +5,13 @@
 #include "engine/data/text_case.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/result/form_save_me.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
 #include "screens/form_base.h"
 #include "screens/ui_manager.h"
+#include "shop/currency/form_coins.h"
 
 namespace dusk {
 
@@ -37,11 +39,11 @@ void PopupInfor::OnClickOk() {
   if (const Ref<GameManager> match = GameManager::instance) {
     if (match->isCanReborn) {
       match->RebornHero();
-      //W:FormSaveMe match->formSaveMe->pauseRun = false;
+      match->formSaveMe->pauseRun = false;
       match->isCanReborn = false;
     }
     if (match->isWatchedEarnBean) {
-      //W:FormCoins match->formShops->Close();
+      match->formShops->Close();
       match->isWatchedEarnBean = false;
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/store/prefs.h"
 #include "engine/time/random.h"
 #include "engine/ui/image.h"
+#include "match/result/form_loading_game.h"
 #include "profile/config_manager.h"
 #include "profile/ui_constant.h"
 #include "screens/form_tab.h"
@@ -38,7 +39,7 @@ void UIManager::Start() {
   SetIsSound(DataManager::IsSound());
   SetIsMusic(DataManager::GetMusic());
   if (LoadSceneManager::current) {
-    //W:FormLoadingGame if (formLoadingGame) formLoadingGame->Self()->SetActive(true);
+    if (formLoadingGame) formLoadingGame->Self()->SetActive(true);
     timeLoading = kReturnFromMatchSeconds;
   }
   //W:FormVIP if (formVip) formVip->LoadData(true);
@@ -46,7 +47,7 @@ void UIManager::Start() {
 }
 
 void UIManager::OpenGame() {
-  //W:FormLoadingGame if (formLoadingGame) formLoadingGame->Close();
+  if (formLoadingGame) formLoadingGame->Close();
   const Ref<LoadSceneManager> handOver = LoadSceneManager::current;
   const int destination = handOver ? handOver->indexLoad : LoadSceneManager::kTitle;
   switch (destination) {
@@ -70,11 +71,8 @@ void UIManager::OpenGame() {
       formTab->idTab = TabId::kStoryMap;
       formTab->tab_Prev = TabId::kHome;
       break;
-    case LoadSceneManager::kTitle:
-      formMenu->Open();
-      break;
-    default:
-      break;
+    case LoadSceneManager::kTitle: formMenu->Open(); break;
+    default: break;
   }
   SettleGiftWeek();
 }
@@ -104,16 +102,16 @@ void UIManager::SetIsMusic(bool on) {
   DataManager::SaveMusic(on);
   musicFade_.Kill();
   if (!on && !audioMusic->IsPlaying()) return;
-  musicFade_ =
-      TweenField(audioMusic, &AudioSource::volume, on ? kMusicVolume : 0, on ? kMusicFadeInSeconds : kMusicFadeOutSeconds)
-          .Ease(Ease::Linear)
-          .OnComplete(this, [this] {
-            if (!isMusic_) {
-              audioMusic->Pause();
-            } else if (!audioMusic->IsPlaying()) {
-              audioMusic->Play();
-            }
-          });
+  musicFade_ = TweenField(audioMusic, &AudioSource::volume, on ? kMusicVolume : 0,
+                          on ? kMusicFadeInSeconds : kMusicFadeOutSeconds)
+                   .Ease(Ease::Linear)
+                   .OnComplete(this, [this] {
+                     if (!isMusic_) {
+                       audioMusic->Pause();
+                     } else if (!audioMusic->IsPlaying()) {
+                       audioMusic->Play();
+                     }
+                   });
 }
 
 void UIManager::PlayOneOf(const std::vector<AudioClip>& clips) {

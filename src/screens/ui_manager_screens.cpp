@@ -1,5 +1,6 @@
 // The menu controller's operations that open and close screens.
 #include "engine/store/prefs.h"
+#include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "screens/form_loading.h"
@@ -12,32 +13,26 @@
 #include "screens/popup_infor.h"
 #include "screens/settings/ui_setting.h"
 #include "screens/ui_manager.h"
+#include "shop/capsules/form_capsules.h"
+#include "shop/currency/form_coins.h"
+#include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
 
 Ref<FormBase> UIManager::ScreenOf(int tabId) const {
   switch (tabId) {
-    case TabId::kHome:
-      return formHome;
-    case TabId::kCoinShop:
-      return formcoins.As<FormBase>();
-    case TabId::kHeroShop:
-      return formShop.As<FormBase>();
-    case TabId::kFreeRewards:
-      return formFreeCoins.As<FormBase>();
-    case TabId::kVip:
-      return formVip.As<FormBase>();
+    case TabId::kHome: return formHome;
+    case TabId::kCoinShop: return formcoins.As<FormBase>();
+    case TabId::kHeroShop: return formShop.As<FormBase>();
+    case TabId::kFreeRewards: return formFreeCoins.As<FormBase>();
+    case TabId::kVip: return formVip.As<FormBase>();
     case TabId::kDailyTasks:
-    case TabId::kAchievements:
-      return UIMission.As<FormBase>();
-    case TabId::kWheel:
-      return formluckyWheel.As<FormBase>();
+    case TabId::kAchievements: return UIMission.As<FormBase>();
+    case TabId::kWheel: return formluckyWheel.As<FormBase>();
     case TabId::kStoryList:
     case TabId::kStoryMap:
-    case TabId::kBriefing:
-      return formStoryPlay.As<FormBase>();
-    default:
-      return nullptr;
+    case TabId::kBriefing: return formStoryPlay.As<FormBase>();
+    default: return nullptr;
   }
 }
 
@@ -56,9 +51,7 @@ bool UIManager::CloseBriefing() {
   return false;
 }
 
-void UIManager::OpenTutorial() {
-  //W:FormTut formTut->Open();
-}
+void UIManager::OpenTutorial() { formTut->Open(); }
 
 void UIManager::AdvanceLesson(std::string_view key, int from, int to) {
   if (Prefs::GetInt(key) != from) return;
@@ -154,8 +147,8 @@ void UIManager::OnClickOpenDailyDay() {
 
 void UIManager::OpenPack([[maybe_unused]] int id) {
   PlaySoundClick();
-  //W:FormPackIAP formPackIAP->idPack = id;
-  //W:FormPackIAP formPackIAP->Open();
+  formPackIAP->idPack = id;
+  formPackIAP->Open();
 }
 
 void UIManager::OpenSettingGame() { formHome->OnSetting(); }
@@ -174,9 +167,7 @@ void UIManager::OpenLoadingScene() {
   CloseScreens({TabId::kStoryMap});
 }
 
-void UIManager::ShowDialogCoin() {
-  //W:FormCoins formcoins->popInfor->Open();
-}
+void UIManager::ShowDialogCoin() { formcoins->popInfor->Open(); }
 
 bool UIManager::HasAnyHeroPassed(int level) {
   for (int hero = 1; hero <= kPlayableHeroCount; ++hero) {
@@ -203,7 +194,7 @@ void UIManager::OpenCapsule() {
   if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockCapsules));
   AdvanceLesson(lessons::kCapsuleKey, lessons::kPressCapsules, lessons::kOpenFreeCapsule);
   Prefs::SetInt(lessons::kSeenCapsulesKey, 1);
-  //W:FormCapsules formCapsules->Self()->SetActive(true);
+  formCapsules->Self()->SetActive(true);
   formTab->SetActiveButtonSetting(false);
 }
 

@@ -45,18 +45,12 @@ void UIManager::OpenStoryMode() {
 bool UIManager::OpenStorySingle(int id) {
   PlaySoundClick();
   switch (static_cast<Hero>(id)) {
-    case Hero::Tarok:
-      return OpenStoryTarok();
-    case Hero::Morrin:
-      return OpenStoryMorrin();
-    case Hero::Oltar:
-      return OpenStoryOltar();
-    case Hero::Brask:
-      return OpenStoryBrask();
-    case Hero::Sefir:
-      return OpenStorySefir();
-    default:
-      return false;
+    case Hero::Tarok: return OpenStoryTarok();
+    case Hero::Morrin: return OpenStoryMorrin();
+    case Hero::Oltar: return OpenStoryOltar();
+    case Hero::Brask: return OpenStoryBrask();
+    case Hero::Sefir: return OpenStorySefir();
+    default: return false;
   }
 }
 

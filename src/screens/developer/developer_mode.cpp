@@ -17,7 +17,9 @@ constexpr float kSmoothing = 0.1f;
 constexpr int kCoinsAdded = 5'000'000;
 
 // Game time always steps evenly, so only the wall clock can show a slow frame.
-double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 

@@ -17,6 +17,8 @@
 #include "screens/lessons.h"
 #include "screens/settings/ui_setting.h"
 #include "screens/ui_manager.h"
+#include "services/ks_interface.h"
+#include "shop/packs/ui_pack.h"
 
 namespace dusk {
 namespace {
@@ -42,14 +44,11 @@ bool IsLessonDue() {
   }
   const ConfigManager& profile = *ConfigManager::instance;
   switch (Prefs::GetInt(lessons::kCapsuleKey)) {
-    case lessons::kPressCapsules:
-      return Prefs::GetInt(lessons::kSeenCapsulesKey) != 1;
-    case lessons::kPressTeammates:
-      return Prefs::GetInt(lessons::kSeenTeammatesKey) != 1;
+    case lessons::kPressCapsules: return Prefs::GetInt(lessons::kSeenCapsulesKey) != 1;
+    case lessons::kPressTeammates: return Prefs::GetInt(lessons::kSeenTeammatesKey) != 1;
     case lessons::kPressTarok:
       return profile.IndexHero == static_cast<int>(Hero::Tarok) && profile.LevelMax == kTeammateLessonLevel;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -108,14 +107,14 @@ void FormHome::ShowVipBadge() {
 }
 
 void FormHome::ShowSaleBadge() {
-  //W:KS_Interface const Ref<KS_Interface> services = KS_Interface::Current;
-  //W:KS_Interface if (!services || services->saleEnable != 1) return;
-  //W:KS_Interface img_SaleShop->Self()->SetActive(true);
-  //W:KS_Interface txt_Sale->text = fmt::format("{}%", services->propo_sale);
+  const Ref<KS_Interface> services = KS_Interface::Current;
+  if (!services || services->saleEnable != 1) return;
+  img_SaleShop->Self()->SetActive(true);
+  txt_Sale->text = fmt::format("{}%", services->propo_sale);
 }
 
 void FormHome::CheckShowPack() {
-  //W:UIPack if (UIPack) UIPack->Init();
+  if (UIPack) UIPack->Init();
 }
 
 void FormHome::CheckDailyGiftDay() {

@@ -10,6 +10,7 @@
 #include "screens/menu_background.h"
 #include "screens/settings/ui_setting.h"
 #include "screens/ui_manager.h"
+#include "services/ks_interface.h"
 
 namespace dusk {
 namespace {
@@ -66,8 +67,6 @@ void FormMenu::OnClickPlay() {
   Close();
 }
 
-void FormMenu::Rate() {
-  //W:KS_Interface KS_Interface::Current->RateInApp();
-}
+void FormMenu::Rate() { KS_Interface::Current->RateInApp(); }
 
 }  // namespace dusk

@@ -5,6 +5,7 @@
 #include "screens/home/form_home.h"
 #include "screens/settings/popup_paper.h"
 #include "screens/ui_manager.h"
+#include "services/ks_interface.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -52,13 +53,13 @@ void AddSideButtons(const MenuScene& scene, Ref<Object> page) {
 // Shown once the feed has named other games; the service rotates their icons on it.
 void AddMoreGames(Ref<Object> page) {
   [[maybe_unused]] const auto button = RoundButton(page, Icon::MoreGames, 112).At(120, kBottomRowY).Hidden();
-  //W:KS_Interface button.OnClick([] { KS_Interface::Current->clickMoreGame(); }).Named("KS_Interface.clickMoreGame");
-  //W:KS_Interface const auto showWhenOffered = [button] {
-  //W:KS_Interface   if (button.Self()->IsActive() || !KS_Interface::Current || !KS_Interface::Current->HasMoreGames()) return;
-  //W:KS_Interface   button.Hidden(false);
-  //W:KS_Interface   KS_Interface::Current->RandomIconMoregame(button.Symbol());
-  //W:KS_Interface };
-  //W:KS_Interface page->Add<Redraw>(showWhenOffered, Redraw::When::EveryFrame);
+  button.OnClick([] { KS_Interface::Current->clickMoreGame(); }).Named("KS_Interface.clickMoreGame");
+  const auto showWhenOffered = [button] {
+    if (button.Self()->IsActive() || !KS_Interface::Current || !KS_Interface::Current->HasMoreGames()) return;
+    button.Hidden(false);
+    KS_Interface::Current->RandomIconMoregame(button.Symbol());
+  };
+  page->Add<Redraw>(showWhenOffered, Redraw::When::EveryFrame);
 }
 
 void AddBottomRow(const MenuScene& scene, Ref<Object> page) {
