@@ -11,7 +11,7 @@ class DestroyEff : public Component {
   explicit DestroyEff(float seconds = 1) : time(seconds) {}
 
   void Start() override {
-    After(time, [this] { Recycle(Self()); });
+    After(time, [this] { Pool::Recycle(Self()); });
   }
 
   float time;

@@ -1,0 +1,14 @@
+#include "fighters/shots/infor_dame_skill.h"
+
+#include "engine/scene/object.h"
+
+namespace dusk {
+
+Ref<InforDameSkill> CarrierOf(Ref<Object> shot) {
+  const auto own = shot->Get<InforDameSkill>();
+  return own ? own : WholeShot(shot)->Get<InforDameSkill>();
+}
+
+Ref<Object> WholeShot(Ref<Object> shot) { return shot->Parent() ? shot->Parent() : shot; }
+
+}  // namespace dusk
