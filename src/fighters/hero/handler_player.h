@@ -25,6 +25,8 @@ class HandlerPlayer : public NotificationReceiver {
   void HandleEvent(std::string_view event);
   void HandlerBlockStates(int stt);
   void DecreaseMana(float mana);
+  // Tidies up after an action that a death cut short.
+  void AbandonAction();
 
   // The power to which the shots' growth is raised at the current transformation level.
   int GetPow(int _idHero) const;
@@ -50,10 +52,13 @@ class HandlerPlayer : public NotificationReceiver {
 
  private:
   int HeroId() const;
+  bool IsMorrin() const;
   const CoreSkill& Record(int skill) const;
   bool IsRefused(int action) const;
+  bool IsInSkill() const;
   bool Pay(int action);
 
+  void LightHands();
   void Special1();
   void Shoot(HeroAnimation animation);
   void Special2();

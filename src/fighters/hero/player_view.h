@@ -52,6 +52,10 @@ class PlayerView : public NotificationReceiver {
   void ControlCollision(bool handL, bool handR, bool legL, bool legR);
   // Ends whatever action runs: the hero is idle, free to act and can be hit.
   void ReturnToIdle();
+  // Dims the scenery while a skill runs.
+  void ShowVeil(bool isShown);
+  // Jumps back to where the melee dash began, or home when that was in the enemies' half.
+  void ReturnFromMelee();
   // The fan angle of special 1, in degrees.
   int AngleSkill() const;
 
@@ -98,6 +102,7 @@ class PlayerView : public NotificationReceiver {
   bool ChooseTouch();
   void AimAtTouch();
   bool Walk();
+  void Steer();
   void Lean(float rise);
 
   // Contacts (player_view_contacts.cpp).
@@ -106,6 +111,8 @@ class PlayerView : public NotificationReceiver {
   void CollectCoins();
   void Die(Vec2 point);
   bool IsOutOfPlay() const;
+
+  float climb_ = 0;  // Units a step, smoothed.
 };
 
 }  // namespace dusk
