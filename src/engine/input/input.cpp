@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/time.h"
+
 namespace dusk {
 
 using Kind = InputEvent::Kind;
@@ -52,6 +54,8 @@ void Input::Apply(const InputEvent& event) {
     case Kind::Text: typed_ += event.text; break;
     case Kind::KeyUp: std::erase(keysHeld_, event.key); break;
     case Kind::KeyDown:
+      // Whatever covers a frozen game keeps the keys from it, as it does the pointer.
+      if (Time::Exists() && Time::IsFrozen()) break;
       // A held key repeats for typing, but is pressed only once.
       if (event.key == KeyCode::Backspace) typed_ += '\b';
       if (GetKey(event.key)) break;
