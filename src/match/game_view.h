@@ -45,6 +45,8 @@ class GameView : public NotificationReceiver {
 
   // Passes the action on to the hero while the fight runs.
   void OnClickSkill(int index);
+  // Makes the nearest enemy on screen the target of the next melee attack.
+  void AimAtNearestEnemy();
   int CountCombo() const { return countCombo_; }
   void SetCountCombo(int count);
 

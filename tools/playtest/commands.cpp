@@ -8,7 +8,7 @@ namespace dusk::playtest {
 namespace {
 
 constexpr std::span<const Command> (*kTables[])() = {
-    ProcessCommands, StoreCommands, WaitCommands, InputCommands, InspectCommands, MonkeyCommands,
+    ProcessCommands, StoreCommands, WaitCommands, InputCommands, InspectCommands, MonkeyCommands, FightCommands,
 };
 
 bool Fits(std::string_view usage, const Line& line) {

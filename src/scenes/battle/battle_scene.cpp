@@ -1,12 +1,53 @@
 #include "scenes/battle/battle_scene.h"
 
+#include "core/random/random_by_weight.h"
 #include "core/scene/load_scene_manager.h"
+#include "core/screen/screen_fitting.h"
+#include "match/check_lose.h"
+#include "match/game_manager.h"
+#include "match/game_view.h"
+#include "match/health_enemy_manager.h"
+#include "scenes/shared/common_screens.h"
+#include "scenes/shared/persistent_objects.h"
 
 namespace dusk {
+namespace {
+
+// The controller starts after the HUD, whose bars it fills, and before the fight state, so that the hero walks in.
+BattleScene AddControllers(const SceneLayers& layers) {
+  Object::Create("SetAspectRatio")->Add<SetAspectRatio>()->cam = layers.camera;
+  const auto manager = Object::Create("GameManager")->Add<GameManager>();
+  const auto view = Object::Create("GameView")->Add<GameView>();
+  manager->gameView = view;
+  manager->rdScript = view->Self()->Add<RandomByWeight>();
+  view->Self()->Add<HealthEnemyManager>();
+
+  manager->soundUI = AddSoundUI();
+  manager->soundEffectEnemy = AddSoundEffectEnemy();
+  manager->voiceEnemy = AddVoiceEnemy();
+  AddListSound();
+  AddListVoice();
+  return {layers, manager, view};
+}
+
+}  // namespace
 
 void BuildBattleScene() {
-  [[maybe_unused]] const BattleScene scene{AddSceneLayers()};
+  AddLocalizeManager();
+  AddProfile();
   Object::Create("LoadSceneManager")->Add<LoadSceneManager>();
+  Object::Create("CheckLose")->Add<CheckLose>();
+  const BattleScene scene = AddControllers(AddSceneLayers());
+
+  AddScenery(scene);
+  AddField(scene);
+  AddScreenEffects(scene);
+  AddHud(scene);
+  AddButtonBar(scene);
+  AddBanners(scene);
+
+  scene.manager->formTabs = BuildTopBar(scene.topBar);
+  scene.manager->popupInfor = BuildMessagePopup(scene.popups);
 }
 
 }  // namespace dusk

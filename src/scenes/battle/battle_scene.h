@@ -5,12 +5,26 @@
 
 namespace dusk {
 
+class ButtonSkillBase;
 class GameManager;
+class GameView;
 
 struct BattleScene : SceneLayers {
   Ref<GameManager> manager;
+  Ref<GameView> view;
 };
 
 void BuildBattleScene();
+
+// The match's own features, a file each.
+void AddScenery(const BattleScene& scene);
+void AddField(const BattleScene& scene);
+void AddScreenEffects(const BattleScene& scene);
+void AddHud(const BattleScene& scene);
+void AddButtonBar(const BattleScene& scene);
+void AddBanners(const BattleScene& scene);
+
+// Gives a button every hero's pictures of an action, such as "transform".
+void DressActionButton(ButtonSkillBase& button, const std::string& art);
 
 }  // namespace dusk

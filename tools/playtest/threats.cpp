@@ -1,0 +1,71 @@
+#include "playtest/threats.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "fighters/tags.h"
+
+namespace dusk::playtest {
+namespace {
+
+constexpr double kReactionSeconds = 0.2;
+constexpr float kForesightSeconds = 0.9f;
+constexpr float kGlanceSeconds = 0.04f;
+// The body, with some room to spare, as three circles.
+constexpr float kBodyRadiusUnits = 0.7f;
+constexpr float kBodyHeights[] = {-0.65f, 0, 0.65f};
+
+Vec2 CenterOf(const ConvexShape& shape) {
+  Vec2 sum{0, 0};
+  for (int i = 0; i < shape.count; ++i) sum += shape.points[i];
+  return sum / static_cast<float>(shape.count);
+}
+
+float Distance(const ConvexShape& shape, Vec2 point) {
+  float nearest = std::numeric_limits<float>::infinity();
+  int leftTurns = 0;
+  for (int i = 0; i < shape.count; ++i) {
+    const Vec2 edge = shape.points[(i + 1) % shape.count] - shape.points[i];
+    const Vec2 offset = point - shape.points[i];
+    const float along = edge == Vec2(0) ? 0 : Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge));
+    nearest = std::min(nearest, glm::length(offset - edge * along));
+    leftTurns += edge.x * offset.y > edge.y * offset.x;
+  }
+  const bool isInside = shape.count > 2 && leftTurns % shape.count == 0;
+  return (isInside ? 0 : nearest) - shape.radius;
+}
+
+}  // namespace
+
+void Threats::Watch() {
+  const auto elapsed = static_cast<float>(Time::Now() - std::exchange(lastLook_, Time::Now()));
+  std::vector<Shot> shots;
+  for (const Ref<Collider> collider : Physics::Colliders()) {
+    if (!tags::IsEnemyShot(collider->Owner().tag)) continue;
+    Shot shot{collider, collider->WorldShape(), {0, 0}, Time::Now()};
+    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider); before != shots_.end() && elapsed > 0) {
+      shot.velocity = (CenterOf(shot.shape) - CenterOf(before->shape)) / elapsed;
+      shot.seenSince = before->seenSince;
+    }
+    shots.push_back(shot);
+  }
+  shots_ = std::move(shots);
+}
+
+float Threats::Danger(Vec2 from, Vec2 to, float unitsPerSecond) const {
+  const float walkSeconds = glm::distance(from, to) / unitsPerSecond;
+  float danger = 0;
+  for (const Shot& shot : shots_) {
+    if (lastLook_ - shot.seenSince < kReactionSeconds) continue;
+    for (float t = kGlanceSeconds; t <= kForesightSeconds; t += kGlanceSeconds) {
+      const Vec2 body = (t < walkSeconds ? Lerp(from, to, t / walkSeconds) : to) - shot.velocity * t;
+      const auto touches = [&](float y) { return Distance(shot.shape, body + Vec2(0, y)) < kBodyRadiusUnits; };
+      if (std::ranges::none_of(kBodyHeights, touches)) continue;
+      danger += 2 - t / kForesightSeconds;
+      break;
+    }
+  }
+  return danger;
+}
+
+}  // namespace dusk::playtest
