@@ -6,7 +6,12 @@
 #include "core/sound/sound_banks.h"
 #include "core/util/format.h"
 #include "engine/anim/tween.h"
-#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/store/prefs.h"
+#include "engine/time/random.h"
+#include "engine/time/time.h"
+#include "screens/developer/developer_mode.h"
 #include "engine/render/broken_glass_filter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,8 +52,7 @@ constexpr int kCoinsPerLevel = 30;
 constexpr int kFirstBeanLimit = 3;
 constexpr int kLevelsPerExtraBean = 15;
 
-// The guide's steps at which it waits for the player.
-constexpr int kMoveStep = 3, kMeleeStep = 5, kTransformStep = 7;
+using Guide = GuideTutorialInGame;
 
 }  // namespace
 
@@ -88,7 +92,8 @@ void GameManager::Update() {
     if (gameView->Mana >= gameView->MaxManaPL || Time::Now() - lastTimeManaUpdate <= 1) return;
     RegenerateMana();
   }
-  if (Engine::Configuration().developerTools && Input::Get().GetKeyDown(KeyCode::Space)) isTesting = true;
+  const bool isDeveloper = KS_DevControl::Current && KS_DevControl::Current->devMode;
+  if (isDeveloper && Input::Get().GetKeyDown(KeyCode::Space)) isTesting = true;
 }
 
 // Slow motion must not follow the player into the next scene.
@@ -111,19 +116,19 @@ void GameManager::RegenerateMana() {
 
 void GameManager::OnNotification(std::string_view name) {
   if (name == kTutorialMoved) {
-    StartRoutine(OpenGuideStep(kMoveStep));
+    StartRoutine(OpenGuideStep(Guide::kTryMove));
   } else if (name == kTutorialStruck) {
-    StartRoutine(OpenGuideStep(kMeleeStep));
+    StartRoutine(OpenGuideStep(Guide::kTryMelee));
   } else if (name == kTutorialTransformed) {
     isNewTutorial = true;
-    StartRoutine(OpenGuideStep(kTransformStep));
+    StartRoutine(OpenGuideStep(Guide::kTryTransform));
   }
 }
 
 Routine GameManager::OpenGuideStep(int id) {
   co_await Seconds(2);
   if (IsGuideDone()) co_return;  // It was skipped in the meantime.
-  if (id == kMoveStep) guide_TutNew->idGuide = std::min(guide_TutNew->idGuide, kMoveStep);
+  if (id == Guide::kTryMove) guide_TutNew->idGuide = std::min<int>(guide_TutNew->idGuide, Guide::kTryMove);
   guide_TutNew->Open();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "fighters/companions/team_mate.h"
+#include "fighters/enemy/enemy_id.h"
 #include "fighters/enemy/enemy_view.h"
 #include "fighters/hero/player_view.h"
 #include "match/game_manager.h"
@@ -59,7 +60,8 @@ std::string BonusLine(const TeammateBonus& bonus) {
   return line;
 }
 
-constexpr int kRivalMorrin = 14, kRivalTarok = 15, kDrakeCaller = 19;
+using namespace enemy_id;
+
 constexpr int kAnyLevel = -1;
 
 struct RivalSkin {

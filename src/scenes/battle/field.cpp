@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "fighters/tags.h"
 #include "match/game_view.h"
 #include "match/random_ins_coin.h"
 #include "scenes/battle/battle_scene.h"
@@ -22,7 +23,7 @@ constexpr float kRearmostX = 7.2f;  // however wide the screen is
 constexpr float kHeroLowestY = -3.8f, kHeroHighestY = 3.6f;
 
 void BuildCoin(Ref<Object> coin) {
-  coin->tag = "item_rgcoin";
+  coin->tag = tags::kItemCoin;
   coin->Add<CircleCollider>()->radius = 0.9f;
   const auto trail = coin->Add<TrailRenderer>();
   trail->startWidth = 0.6f;
