@@ -60,7 +60,7 @@ std::string BonusLine(const TeammateBonus& bonus) {
   return line;
 }
 
-using namespace enemy_id;
+using namespace EnemyId;
 
 constexpr int kAnyLevel = -1;
 
