@@ -32,7 +32,7 @@ Widget<Text> Headline(Ref<Object> parent, const char* phrase, Color color) {
 }
 
 Ref<Animator> StartTitle(Ref<Object> root) {
-  const auto title = Group(root).At(0, 60).Named("StartTitle");
+  const auto title = Group(root).Top(0, 280).Scale(0.72f).Named("StartTitle");  // above the fighters' heads
   const auto sash = Sash(title, kGold);
   const auto ready = Headline(title, "battle.ready", kCream).FontSize(120);
   const auto fight = Headline(title, "battle.fight", kGold).Turn(4);
@@ -68,9 +68,9 @@ Ref<Animator> WinTitle(Ref<Object> root) {
   const auto title = Group(root).Named("WinTitle");
   Rays(title, 900).At(0, 120);
   Sash(title, kGold);
+  Sparkles(title, 460).At(0, 290);
   const auto trophy = Picture(title, Icon::Trophy, 190).At(0, 190);
   const auto word = Headline(title, "battle.victory", kGold);
-  Sparkles(title, 760).At(0, 60);
   return EndTitle(title, FormTitle::kWinState, [=](float now) {
     word.Scale(LerpUnclamped(2.4f, 1.f, Progress(now, 0, 0.3f, Ease::OutBack)));
     trophy.Scale(Progress(now, 0.15f, 0.45f, Ease::OutBack));
