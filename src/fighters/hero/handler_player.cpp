@@ -88,21 +88,26 @@ bool HandlerPlayer::IsRefused(int action) const {
 }
 
 // False when there is too little ki.
-bool HandlerPlayer::Pay(int action) {
+float HandlerPlayer::KiNeeded(int action) const {
   const int power = GetPow(ConfigManager::instance->IndexHero);
-  float cost = 0;
   switch (action) {
-    case kActionSpecial1: cost = ShareOfKi(dameSkillSpecial1) * Record(kSkillSpecial1).multimana; break;
-    case kActionSingleShot: cost = SingleDamage(power) * Record(kSkillSingle).multimana; break;
-    case kActionMultiShot: cost = MultiDamage(power) * Record(kSkillMulti).multimana; break;
-    case kActionSpecial2: cost = ShareOfKi(dameSkillSpecial2); break;
-    case kActionFinal: cost = ShareOfKi(dameSkillSpecial3) * Record(kSkillFinal).multimana; break;
-    default: return true;
+    case kActionSpecial1: return ShareOfKi(dameSkillSpecial1);
+    case kActionSingleShot: return SingleDamage(power) * Record(kSkillSingle).multimana;
+    case kActionMultiShot: return MultiDamage(power) * Record(kSkillMulti).multimana;
+    case kActionSpecial2: return ShareOfKi(dameSkillSpecial2);
+    case kActionFinal: return ShareOfKi(dameSkillSpecial3) * Record(kSkillFinal).multimana;
+    default: return 0;
   }
-  if (gameView->Mana < (action == kActionSpecial1 ? ShareOfKi(dameSkillSpecial1) : cost)) {
+}
+
+bool HandlerPlayer::Pay(int action) {
+  const float needed = KiNeeded(action);
+  if (needed == 0) return true;
+  if (gameView->Mana < needed) {
     _gameManager->SetNotEnoughMana();
     return false;
   }
+  const float cost = action == kActionSpecial1 ? needed * Record(kSkillSpecial1).multimana : needed;
   if (!_gameManager->isTesting) DecreaseMana(cost);
   return true;
 }

@@ -24,6 +24,8 @@ class HandlerPlayer : public NotificationReceiver {
   void HandlerSkill(int index);
   void HandleEvent(std::string_view event);
   void HandlerBlockStates(int stt);
+  // The ki without which an action is refused; 0 for a free one.
+  float KiNeeded(int action) const;
   void DecreaseMana(float mana);
   // Tidies up after an action that a death cut short.
   void AbandonAction();
