@@ -1,5 +1,7 @@
 // The cheat form, and developer mode with its frame time and log viewer.
 #include "engine/engine.h"
+#include "core/scene/scene_names.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/log_viewer.h"
 #include "scenes/menu/shell/shell.h"
 #include "scenes/shared/dev_shelf.h"
@@ -45,17 +47,17 @@ void AddCheatForm(const MenuScene& scene) {
   form->reporter = developerMode->reporter;
   const auto panel = Dialog(root, "Cheats", 1300, 760, BIND(form, FormCheat, Close)).At(0, 40);
 
-  auto input = [panel, y = 220.f](const std::string& caption) mutable {
+  auto input = [panel, y = 220.f](const char* caption, const char* name) mutable {
     Label(panel, caption).Width(320).AlignLeft().Left(70, y);
-    const auto field = TextInput(panel, {}, 320).Left(560, y).Named("Cheat " + caption);
+    const auto field = TextInput(panel, {}, 320).Left(560, y).Named(name);
     y -= 92;
     return field;
   };
-  form->ip_LevelTarok = input("Story level");
-  form->ip_Coins = input("Coins");
-  form->ip_transTarok = input("Transformation");
-  form->ip_beans = input("Beans");
-  form->ip_OpenMorrin = input("Open Morrin");
+  form->ip_LevelTarok = input("Story level", "CheatLevel");
+  form->ip_Coins = input("Coins", "CheatCoins");
+  form->ip_transTarok = input("Transformation", "CheatTransformation");
+  form->ip_beans = input("Beans", "CheatBeans");
+  form->ip_OpenMorrin = input("Open Morrin", "CheatMorrin");
 
   const auto commands = Column(panel, 14).At(370, 82);
   const auto command = [commands](const char* caption, Action action) {
@@ -71,6 +73,7 @@ void AddCheatForm(const MenuScene& scene) {
   PrimaryButton(panel, Upper(Key::Ok)).Bottom(0, 100).OnClick(BIND(form, FormCheat, OK));
 
   AddDevEntry(scene, "Cheats", BIND(form, FormCheat, Open));
+  AddDevEntry(scene, "Gallery", [] { Scenes::Load(kGalleryScene); });
 }
 
 }  // namespace dusk

@@ -70,7 +70,7 @@ Ref<PopupPaper> BuildUpdateNotes(Ref<Object> parent) {
   const auto item = [panel](int index, Icon icon) {
     const auto row = Inset(panel, 1080, 104).Top(0, 372 + 114.f * index);
     Picture(row, icon, 76).Left(64);
-    return Label(row).Fill(126, 8, 24, 8).AlignLeft();
+    return Label(row).FontSize(31).Fill(126, 8, 24, 8).AlignLeft();
   };
   notes->txt_TitleNew1 = item(0, Icon::Hero);
   notes->txt_TitleNew2 = item(1, Icon::Map);

@@ -16,10 +16,10 @@ namespace {
 
 // `side` is -1 on the left and 1 on the right.
 Ref<TweenAnimation> AddRival(Ref<Object> page, const HeroLook& look, const std::string& skin, float side) {
-  const Vec2 rest{side * 570, -120};
+  const Vec2 rest{side * 600, -175};
   const auto rival = Group(page, 420, 700).At(rest.x, rest.y);
   Glow(rival, look.light.WithAlpha(0.55f), 640).At(0, 30).Pulse(0.08f, 2.6f);
-  const auto figure = Figure(rival, look.Rig(), 2.35f, skin, side < 0 ? "idle_1" : "idle_2");
+  const auto figure = Figure(rival, look.Rig(), 2.15f, skin, side < 0 ? "idle_1" : "idle_2");
   figure->flipX = side > 0;
   figure.Add<ShowSkeleton>(figure);
 
@@ -67,7 +67,7 @@ void AddTitle(const MenuScene& scene) {
   form->ostrelHome = AddRival(page, kHeroLooks[1], "asc_11", 1);
   form->obj_EffSnow = AddSparks(page);
 
-  const auto logo = Picture(page, "logo/title").At(0, 265).PopIn(0.15f).Bob(7, 4);
+  const auto logo = Picture(page, "logo/title").At(0, 285).PopIn(0.15f).Bob(7, 4);
   Sparkles(logo, 420).At(-260, 20);
   Sparkles(logo, 420).At(280, -20);
   PrimaryButton(page, Upper(Key::TapToPlay))
