@@ -55,7 +55,7 @@ int FormTab::LeaveForShortcut() {
   return backTo;
 }
 
-void FormTab::OpenShop([[maybe_unused]] int id) {
+void FormTab::OpenShop(int id) {
   if (!uimanager) {
     const Ref<FormCoins> shop = GameManager::instance->formShops;
     if (shop->isOpened) return;

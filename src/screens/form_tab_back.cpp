@@ -9,6 +9,9 @@
 #include "screens/home/form_menu.h"
 #include "screens/lessons.h"
 #include "screens/menu_background.h"
+#include "screens/story/form_ki.h"
+#include "screens/story/form_story_play.h"
+#include "screens/story/popup_level.h"
 #include "screens/ui_manager.h"
 #include "shop/currency/form_coins.h"
 
@@ -20,7 +23,7 @@ constexpr float kLeaveMapSeconds = 1;
 void ShowBackground(int id) { ConfigManager::instance->SetMapMenu(id); }
 
 // Boosters may have been bought meanwhile. A ticked one is already taken off its count.
-[[maybe_unused]] void RestoreBoosterCount(int& shown, Ref<Text> label, bool isTicked, int owned) {
+void RestoreBoosterCount(int& shown, Ref<Text> label, bool isTicked, int owned) {
   shown = isTicked ? std::max(shown, owned - 1) : owned;
   label->text = std::to_string(shown);
 }
@@ -58,7 +61,7 @@ bool FormTab::CloseDailyGift() {
 }
 
 bool FormTab::CloseTeammates() {
-  //W:FormKi if (CloseIfOpen(uimanager->formKi)) return true;
+  if (CloseIfOpen(uimanager->formKi)) return true;
   return false;
 }
 
@@ -96,10 +99,10 @@ void FormTab::BackToTitle() {
 
 void FormTab::BackToHome() {
   if (idTab == TabId::kStoryMap) {
-    //W:FormStoryPlay,PopupLevel if (const auto briefing = uimanager->formStoryPlay->popupLevel; briefing->isOpened) {
-    //W:FormStoryPlay,PopupLevel   if (briefing->IsCheckBooster1()) briefing->SetIsCheckBooster1(false);
-    //W:FormStoryPlay,PopupLevel   if (briefing->IsCheckBooster2()) briefing->SetIsCheckBooster2(false);
-    //W:FormStoryPlay,PopupLevel }
+    if (const auto briefing = uimanager->formStoryPlay->popupLevel; briefing->isOpened) {
+      if (briefing->IsCheckBooster1()) briefing->SetIsCheckBooster1(false);
+      if (briefing->IsCheckBooster2()) briefing->SetIsCheckBooster2(false);
+    }
     if (uimanager->CloseBriefing() || uimanager->IsLoadingUIActive()) return;
     uimanager->FadeInLoadingUI();
     StartRoutine(backHome());
@@ -115,7 +118,7 @@ void FormTab::BackToHome() {
 
 Routine FormTab::backHome() {
   co_await Seconds(kLeaveMapSeconds);
-  //W:FormStoryPlay uimanager->formStoryPlay->BackHome();
+  uimanager->formStoryPlay->BackHome();
   ReopenHome();
 }
 
@@ -141,11 +144,13 @@ void FormTab::BackToStoryMap() {
 
 void FormTab::BackToBriefing() {
   BackToStoryMap();
-  //W:FormStoryPlay,PopupLevel const ConfigManager& profile = *ConfigManager::instance;
-  //W:FormStoryPlay,PopupLevel PopupLevel& briefing = *uimanager->formStoryPlay->popupLevel;
-  //W:FormStoryPlay,PopupLevel RestoreBoosterCount(briefing.numberOfBooster1, briefing.txt_IndexBooster1, briefing.IsCheckBooster1(), profile.HPBooster);
-  //W:FormStoryPlay,PopupLevel RestoreBoosterCount(briefing.numberOfBooster2, briefing.txt_IndexBooster2, briefing.IsCheckBooster2(), profile.DMGBooster);
-  //W:FormStoryPlay,PopupLevel briefing.Open();
+  const ConfigManager& profile = *ConfigManager::instance;
+  PopupLevel& briefing = *uimanager->formStoryPlay->popupLevel;
+  RestoreBoosterCount(briefing.numberOfBooster1, briefing.txt_IndexBooster1, briefing.IsCheckBooster1(),
+                      profile.HPBooster);
+  RestoreBoosterCount(briefing.numberOfBooster2, briefing.txt_IndexBooster2, briefing.IsCheckBooster2(),
+                      profile.DMGBooster);
+  briefing.Open();
 }
 
 }  // namespace dusk

@@ -12,6 +12,9 @@
 #include "screens/notices/ui_notify.h"
 #include "screens/popup_infor.h"
 #include "screens/settings/ui_setting.h"
+#include "screens/story/form_ki.h"
+#include "screens/story/form_story_play.h"
+#include "screens/story/popup_level.h"
 #include "screens/ui_manager.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
@@ -47,7 +50,7 @@ void UIManager::OpenScreen(int tabId, int backTo) {
 }
 
 bool UIManager::CloseBriefing() {
-  //W:FormStoryPlay,PopupLevel if (formStoryPlay && CloseIfOpen(formStoryPlay->popupLevel)) return true;
+  if (formStoryPlay && CloseIfOpen(formStoryPlay->popupLevel)) return true;
   return false;
 }
 
@@ -145,7 +148,7 @@ void UIManager::OnClickOpenDailyDay() {
   formTab->SetActiveButtonSetting(false);
 }
 
-void UIManager::OpenPack([[maybe_unused]] int id) {
+void UIManager::OpenPack(int id) {
   PlaySoundClick();
   formPackIAP->idPack = id;
   formPackIAP->Open();
@@ -185,7 +188,7 @@ void UIManager::OpenFormKi() {
   if (!HasAnyHeroPassed(kTeammateGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockTeammate));
   PlaySoundClick();
   Prefs::SetInt(lessons::kSeenTeammatesKey, 1);
-  //W:FormKi formKi->Open();
+  formKi->Open();
   formTab->SetActiveButtonSetting(false);
 }
 

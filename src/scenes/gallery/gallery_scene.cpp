@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/scene/scene_names.h"
+#include "engine/scene/scene_manager.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -117,7 +119,7 @@ void BuildGalleryScene() {
   Backdrop(root, "Background/bg_0");
 
   const auto bar = TopBar(root);
-  BackButton(bar).OnClick(BIND(gallery, Gallery, ShowPage, 0));
+  BackButton(bar).OnClick([] { Scenes::Load(kMenuScene); });
   CurrencyPill(bar, Icon::Coin, open).Right(830)->text = "12.480";
   CurrencyPill(bar, Icon::Gem, open).Right(550)->text = "36";
   CurrencyPill(bar, Icon::Bean).Right(270)->text = "8";

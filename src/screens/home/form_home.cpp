@@ -16,6 +16,8 @@
 #include "screens/form_tab.h"
 #include "screens/lessons.h"
 #include "screens/settings/ui_setting.h"
+#include "screens/story/form_story_play.h"
+#include "screens/story/ui_story.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
 #include "shop/packs/ui_pack.h"
@@ -78,7 +80,7 @@ void FormHome::Open() {
   if (IsLessonDue()) ui.OpenTutorial();
   CheckDailyGiftDay();
   ShowSaleBadge();
-  //W:UIMiddleStory if (UIMiddleStory) UIMiddleStory->Init();
+  if (UIMiddleStory) UIMiddleStory->Init();
 
   if (ui.img_HideTabs->Self()->IsActive()) {
     After(kShieldSeconds, [] {
@@ -142,7 +144,7 @@ void FormHome::CheckDailyGiftDay() {
 void FormHome::QuickPlay() {
   UIManager& ui = *UIManager::instance;
   if (ui.IsLoadingUIActive() || !ui.OpenStorySingle(ConfigManager::instance->IndexHero)) return;
-  //W:FormStoryPlay ui.formStoryPlay->LoadDataBossLevel(ConfigManager::instance->LevelMax);
+  ui.formStoryPlay->LoadDataBossLevel(ConfigManager::instance->LevelMax);
 }
 
 void FormHome::OnSetting() {

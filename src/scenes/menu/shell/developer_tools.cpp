@@ -1,8 +1,8 @@
 // The cheat form, and developer mode with its frame time and log viewer.
 #include "engine/engine.h"
-#include "core/scene/scene_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/log_viewer.h"
+#include "scenes/gallery/gallery_scene.h"
 #include "scenes/menu/shell/shell.h"
 #include "scenes/shared/dev_shelf.h"
 #include "scenes/shared/redraw.h"

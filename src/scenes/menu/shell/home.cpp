@@ -52,7 +52,7 @@ void AddSideButtons(const MenuScene& scene, Ref<Object> page) {
 
 // Shown once the feed has named other games; the service rotates their icons on it.
 void AddMoreGames(Ref<Object> page) {
-  [[maybe_unused]] const auto button = RoundButton(page, Icon::MoreGames, 112).At(120, kBottomRowY).Hidden();
+  const auto button = RoundButton(page, Icon::MoreGames, 112).At(120, kBottomRowY).Hidden();
   button.OnClick([] { KS_Interface::Current->clickMoreGame(); }).Named("KS_Interface.clickMoreGame");
   const auto showWhenOffered = [button] {
     if (button.Self()->IsActive() || !KS_Interface::Current || !KS_Interface::Current->HasMoreGames()) return;

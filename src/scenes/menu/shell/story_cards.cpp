@@ -4,6 +4,7 @@
 #include "scenes/menu/shell/shell.h"
 #include "scenes/shared/redraw.h"
 #include "screens/home/form_home.h"
+#include "screens/story/ui_story.h"
 #include "screens/ui_manager.h"
 #include "widgets/kit.h"
 
@@ -28,7 +29,7 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
   Picture(stage, "ui/pixel", kCardSize.x, 140).Tint(kInk.WithAlpha(0.8f)).Bottom(0, 70);
   const auto edge = Picture(stage, "ui/band", kCardSize.x, 4).Tint(look.light).Bottom(0, 140);
 
-  [[maybe_unused]] const auto name = Label(card, Style::Strong).FontSize(36).Size(240, 92).Bottom(0, 102);
+  const auto name = Label(card, Style::Strong).FontSize(36).Size(240, 92).Bottom(0, 102);
   const auto progress = ProgressBar(card, 220, 30, look.light).Bottom(0, 42).FontSize(21);
   const auto lock = Picture(card, Icon::Lock, 124).At(0, 30).Rock(4, 2.4f).Hidden();
 
@@ -43,23 +44,22 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
     progress.Caption()->text = std::to_string(look.LevelReached()) + " / " + std::to_string(look.LevelCount());
   });
 
-  //W:UIMiddleStory,UIStory const auto story = card.Add<UIStory>();
-  //W:UIMiddleStory,UIStory story->hero = static_cast<Hero>(look.hero);
-  //W:UIMiddleStory,UIStory story->BG = card;
-  //W:UIMiddleStory,UIStory story->sprBGSelected = Sprite("ui/card_gold");
-  //W:UIMiddleStory,UIStory story->sprBGActive = Sprite("ui/card");
-  //W:UIMiddleStory,UIStory story->sprBGNotActive = Sprite("ui/card_dark");
-  //W:UIMiddleStory,UIStory story->objLock = lock;
-  //W:UIMiddleStory,UIStory story->objSelected = selection;
-  //W:UIMiddleStory,UIStory story->txtName = name;
-  //W:UIMiddleStory,UIStory scene.ui->formHome->UIMiddleStory->lstUIStory.push_back(story);
-  (void)lock, (void)selection;
+  const auto story = card.Add<UIStory>();
+  story->hero = static_cast<Hero>(look.hero);
+  story->BG = card;
+  story->sprBGSelected = Sprite("ui/card_gold");
+  story->sprBGActive = Sprite("ui/card");
+  story->sprBGNotActive = Sprite("ui/card_dark");
+  story->objLock = lock;
+  story->objSelected = selection;
+  story->txtName = name;
+  scene.ui->formHome->UIMiddleStory->lstUIStory.push_back(story);
 }
 
 }  // namespace
 
 void AddStoryCards(const MenuScene& scene, Ref<Object> row) {
-  //W:UIMiddleStory,UIStory scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
+  scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
   for (const HeroLook& look : kHeroLooks) AddCard(scene, row, look);
 }
 
