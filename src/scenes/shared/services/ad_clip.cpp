@@ -32,7 +32,7 @@ constexpr float kOffStageX = 1500;
 constexpr Vec2 kHeroPlace{-560, -110};
 constexpr Vec2 kEnemyPlace{560, -110};
 constexpr Vec2 kHandOffset{210, 40};
-constexpr float kDodgePixels = 330;
+constexpr float kDodgePixels = 295;
 
 Ref<Skeleton> Actor(Ref<Object> stage, const char* rig, float x) {
   const auto actor = Figure(stage, rig, kFigureScale).At(x, kHeroPlace.y);
@@ -88,7 +88,7 @@ Routine AdClip::Dodge() {
   const auto shot = Group(stage_).At(kEnemyPlace.x - kHandOffset.x, kEnemyPlace.y);
   Glow(shot, kEmber, 420);
   Picture(shot, "fx/fireball").Tint(kEmber).Scale(2).Mirror();
-  Picture(shot, "fx/core").At(20, 0).Scale(1.6f);
+  Picture(shot, "fx/core").At(-85, 0).Scale(1.6f);
   Glide(shot, {-2 * kOffStageX, kEnemyPlace.y}, 1.7f).Ease(Ease::Linear);
   hero_->SetAnimation("move_up", true);
   Glide(hero_->Self(), kHeroPlace + Vec2(0, kDodgePixels), 0.35f);

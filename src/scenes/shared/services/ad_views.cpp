@@ -20,6 +20,7 @@ constexpr std::array kTipsters{"heroes/tarok", "heroes/morrin", "heroes/oltar", 
 Ref<Object> BuildAdVideo(Ref<LocalAds> ads) {
   const Ref<Object> root = BuildCover("LocalAds");
   Backdrop(root, "Background/Sky");
+  Picture(root, "Background/Map5_a").Bottom(0, 130).FullWidth();
   Page(root, "AdClip").Add<AdClip>();
 
   const auto bar = TopBar(root);
@@ -36,9 +37,9 @@ Ref<Object> BuildTipCard(Ref<LocalAds> ads) {
   const Ref<Object> root = BuildCover("LocalAds");
   const auto card = Dialog(root, Phrase("services.tip_title"), 1320, 720);
 
-  const auto portrait = Group(card).At(-400, 0);
+  const auto portrait = Group(card).At(-370, 0);
   Rays(portrait, 520, kViolet);
-  Figure(portrait, Random::Pick(kTipsters), 1.6f, "asc_3", "idle_3")->isUnscaled = true;
+  Figure(portrait, Random::Pick(kTipsters), 1.5f, "asc_3", "idle_3")->isUnscaled = true;
 
   const auto well = Inset(card, 740, 320).At(220, 80);
   Label(well, Random::Pick(kTips), Style::Heading).Fill(36);
