@@ -1,5 +1,6 @@
 // Home's row of story cards: each hero as the player has it, and how far its story has come.
-#include "profile/config_manager.h"
+#include "engine/scene/notifications.h"
+#include "profile/text/localization_manager.h"
 #include "scenes/menu/shell/hero_looks.h"
 #include "scenes/menu/shell/shell.h"
 #include "scenes/shared/redraw.h"
@@ -13,7 +14,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kCardSize{270, 640};
-constexpr Color kLockedTint{0.3f, 0.27f, 0.45f, 1};
+constexpr Color kLockedTint{0.46f, 0.42f, 0.6f, 1};
 
 void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
   const auto place = Group(row, kCardSize.x, kCardSize.y).PopIn(0.05f * look.hero);
@@ -31,7 +32,7 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
 
   const auto name = Label(card, Style::Strong).FontSize(36).Size(240, 92).Bottom(0, 102);
   const auto progress = ProgressBar(card, 220, 30, look.light).Bottom(0, 42).FontSize(21);
-  const auto lock = Picture(card, Icon::Lock, 124).At(0, 30).Rock(4, 2.4f).Hidden();
+  const auto lock = Picture(card, Icon::Lock, 116).At(0, -60).Rock(4, 2.4f).Hidden();
 
   card.Add<Redraw>([=] {
     const bool isOwned = UIManager::IsHeroOwned(look.hero);
@@ -59,7 +60,9 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
 }  // namespace
 
 void AddStoryCards(const MenuScene& scene, Ref<Object> row) {
-  scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
+  const auto cards = scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
+  NotificationCenter::AddObserver(cards, LocalizationManager::kChangeLanguage,
+                                  [cards](const NotificationData&) { cards->SetStory(); });
   for (const HeroLook& look : kHeroLooks) AddCard(scene, row, look);
 }
 

@@ -78,7 +78,7 @@ void AddTitle(const MenuScene& scene) {
 
   if (Engine::Configuration().developerTools) {
     AddCheatTarget(logo, true);
-    AddCheatTarget(form->tarokHome->Self(), false);
+    AddCheatTarget(Group(page, 300, 500).At(-600, -200), false);
   }
 }
 
