@@ -91,7 +91,6 @@ class KS_Interface : public Component, public RemoteValues {
   Routine createIcon(Ref<Image> img, std::string address);
 
   bool isSuccessWatchVideo_ = true;
-  bool mayHaveWaitingPurchases_ = true;
   std::vector<Rotation> rotations_;
 };
 

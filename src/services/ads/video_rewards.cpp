@@ -1,16 +1,70 @@
 // The facade's videos: asking for one, and paying what its reward id stands for.
 #include "core/settings/data_manager.h"
 #include "engine/log.h"
+#include "match/buttons/button_manager.h"
+#include "match/game_view.h"
+#include "match/hud/form_bean.h"
+#include "match/result/form_save_me.h"
 #include "profile/config_manager.h"
+#include "profile/text/tr.h"
+#include "screens/popup_infor.h"
 #include "services/ads/ks_ad.h"
 #include "services/ks_interface.h"
+#include "services/loaded_screens.h"
 #include "services/logging/log_manager.h"
 
 namespace dusk {
+namespace {
+
+void GrantWheelSpin(ConfigManager& profile, UIManager&) { ++profile.SpinWheelVideo; }
+
+void GrantRevive(GameManager& match) {
+  const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
+  if (!offer) return;
+  match.isCanReborn = true;
+  offer->StopCount();
+  offer->Close();
+  match.popupInfor->Show(Tr(Key::RespawnNowAreYouReady));
+}
+
+void GrantMana(GameManager& match) {
+  match.gameView->Mana = match.gameView->MaxManaPL;
+  match.UpdateMana();
+  CloseIfOpen(match.formBean);
+}
+
+// In a fight the bean is eaten on the spot, and counts against the match's limit.
+void GrantBean(ConfigManager& profile, GameManager& match) {
+  if (match.isEndGame) {
+    profile.AddBean(1);
+    match.SetCountBeans(profile.Beans);
+  } else if (match.timesUseBeans < match.limitUseBeans) {
+    ++match.timesUseBeans;
+    match.buttonManager->ShowBeanUses();
+    match.popupInfor->Show(Tr(Key::FullPowerReadyToFight));
+    match.isWatchedEarnBean = true;
+    match.UpdateManaRegen();
+  }
+}
+
+void Grant(ConfigManager& profile, int id) {
+  if (const Ref<GameManager> match = GameManager::instance) {
+    if (id == reward::kRevive) return GrantRevive(*match);
+    if (id == reward::kMana) return GrantMana(*match);
+    if (id == reward::kWinBonus) return match->WatchAdsWinSuccessful();
+    if (id == reward::kBean) return GrantBean(profile, *match);
+  }
+  if (id == reward::kWheelSpin && UIManager::instance) return GrantWheelSpin(profile, *UIManager::instance);
+  profile.RewardSuccessVideo(id);
+}
+
+}  // namespace
 
 void KS_Interface::ShowVideoAd(int id) {
   RewardId = id;
-  if (KS_Ad::Current) KS_Ad::Current->ShowRewardedVideoMediated();
+  const bool isShowing = KS_Ad::Current && KS_Ad::Current->ShowRewardedVideoMediated();
+  const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
+  if (isShowing && id == reward::kRevive && offer) offer->CheckVideoCanPlay();
 }
 
 void KS_Interface::ShowInterstitialAd() {
@@ -21,8 +75,16 @@ void KS_Interface::ShowInterstitialAd() {
 void KS_Interface::HandlerCloseVideo() {
   Log::Debug("HandlerCloseVideo {}", RewardId);
   if (!isSuccessWatchVideo_) return OnFailedAdVideo();
+
+  const Ref<ConfigManager> profile = ConfigManager::instance;
+  LogManager::LogAds("", AdsType::RewardedVideo, "", "", "", profile ? profile->WhereAdsVideo : "",
+                     DataManager::GetLevelCharacter(static_cast<int>(Hero::Tarok)));
+  if (profile) Grant(*profile, RewardId);
 }
 
-void KS_Interface::OnFailedAdVideo() {}
+void KS_Interface::OnFailedAdVideo() {
+  const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
+  if (RewardId == reward::kRevive && offer) offer->pauseRun = false;
+}
 
 }  // namespace dusk

@@ -1,0 +1,211 @@
+// What a completed purchase or a watched video gives. Each grant pays first, and then tells the screens that are there.
+#include <array>
+
+#include "engine/anim/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/result/form_end_game.h"
+#include "match/result/form_save_me.h"
+#include "profile/config_manager.h"
+#include "profile/text/tr.h"
+#include "screens/guides/form_guide_booster.h"
+#include "screens/home/form_home.h"
+#include "screens/popup_infor.h"
+#include "screens/story/form_story_play.h"
+#include "screens/story/popup_level.h"
+#include "screens/story/popup_remove_down.h"
+#include "services/ks_interface.h"
+#include "services/loaded_screens.h"
+#include "shop/currency/form_coins.h"
+#include "shop/packs/form_pack_iap.h"
+#include "shop/packs/popup_gift_pack.h"
+
+namespace dusk {
+namespace {
+
+constexpr int kFreeVideoCoins = 500;
+constexpr int kShopVideoCoins = 200;
+
+enum Gift { kHpBooster, kDmgBooster, kCoins, kGems, kBeans };
+
+void ShowGift(int, int) {}
+
+void CountVipVideo() {}
+
+void LogEvent(std::string_view name) { KS_Interface::Current->LogEventCustom(name); }
+
+void ShowPurchaseSuccess() {
+  const Ref<FormCoins> shop = loaded::Shop();
+  if (!shop) return;
+  shop->popInfor->isSuccess = true;
+  shop->popInfor->Show(Tr(Key::YourPurchaseWasSuccessful));
+}
+
+void Congratulate(Key received) { loaded::Shop()->popInfor->Show(Tr(Key::Congratulations) + "!\n" + Tr(received)); }
+
+void LogPackEvent(int pack) {
+  constexpr std::array kNames{"StartPack",  "GreatPack",  "SuperPack",   "Incre_Pack",
+                              "Unble_Pack", "Invin_Pack", "Perfect_Pack"};
+  constexpr int kPacksOfferedAfterMatches = 3;
+  const char* place = pack >= kPacksOfferedAfterMatches ? "" : UIManager::instance ? "_InMenu" : "_InGame";
+  LogEvent(std::string("IAP_Success_") + kNames.at(pack) + place);
+}
+
+void GrantFreeCoins(ConfigManager& profile) {
+  profile.AddGold(kFreeVideoCoins);
+  profile.AddLogManager(true, kFreeVideoCoins, "ShopFree", 0);
+  CountVipVideo();
+  ShowGift(kCoins, kFreeVideoCoins);
+}
+
+void GrantFreeGem(ConfigManager& profile) {
+  profile.AddGem(1);
+  profile.AddLogManager(false, 1, "ShopFree", 0);
+  CountVipVideo();
+  KS_Interface::Current->CountWatchVideoEarnGems();
+  ShowGift(kGems, 1);
+}
+
+void GrantUndo(ConfigManager&) {
+  if (PopupRemoveDown::UndoDrop()) CountVipVideo();
+}
+
+void GrantShopCoins(ConfigManager& profile) {
+  profile.AddGold(kShopVideoCoins);
+  loaded::Shop()->CallVideoCoin();
+  CountVipVideo();
+  if (UIManager::instance) return ShowGift(kCoins, kShopVideoCoins);
+  GameManager::instance->UpdateGold();
+  Congratulate(Key::YouHaveReceived200Coins);
+}
+
+void GrantShopGem(ConfigManager& profile) {
+  profile.AddGem(1);
+  loaded::Shop()->CallVideoGem();
+  CountVipVideo();
+  LogEvent(UIManager::instance ? "WatchVideo_EarnGem_InShopWMenu" : "WatchVideo_EarnGem_Ingame");
+  if (UIManager::instance) return ShowGift(kGems, 1);
+  GameManager::instance->UpdateGem();
+  Congratulate(Key::YouHaveReceived1Gem);
+}
+
+void GrantShopBean(ConfigManager& profile) {
+  profile.AddBean(1);
+  loaded::Shop()->CallVideoBean();
+  CountVipVideo();
+  ShowGift(kBeans, 1);
+}
+
+void GrantCoinDialog(ConfigManager& profile) {
+  profile.AddGold(kShopVideoCoins);
+  CountVipVideo();
+  CountVipVideo();
+  Congratulate(Key::YouHaveReceived200Coins);
+}
+
+void GrantBooster(ConfigManager& profile) {
+  const UIManager& ui = *UIManager::instance;
+  const int booster = ui.formGuideBooster->idBooster;
+  const bool isHealth = booster == PopupLevel::kHealthBooster;
+  (isHealth ? profile.HPBooster : profile.DMGBooster) += 1;
+  ui.formGuideBooster->Close();
+  ui.formStoryPlay->popupLevel->Tick(booster, true);
+  CountVipVideo();
+  ShowGift(isHealth ? kHpBooster : kDmgBooster, 1);
+}
+
+void GrantDoubleReward(ConfigManager& profile) {
+  profile.isDoubleRewarded = true;
+  UIManager::instance->formStoryPlay->popupLevel->ShowDoubled();
+  LogEvent("WatchVideo_ToX2Reward_OnMap");
+  CountVipVideo();
+}
+
+void GrantGiftPanel(ConfigManager&) { CountVipVideo(); }
+
+struct VideoGrant {
+  int id;
+  void (*grant)(ConfigManager&);
+  bool isAlsoInMatch = false;
+};
+
+constexpr VideoGrant kVideoGrants[] = {
+    {reward::kFreeCoins, GrantFreeCoins},       {reward::kUndoLevelDrop, GrantUndo, true},
+    {reward::kShopCoins, GrantShopCoins, true}, {reward::kBean, GrantShopBean},
+    {reward::kCoinDialog, GrantCoinDialog},     {reward::kShopGem, GrantShopGem, true},
+    {reward::kFreeGem, GrantFreeGem},           {reward::kBooster, GrantBooster},
+    {reward::kDoubleReward, GrantDoubleReward}, {reward::kGiftPanel, GrantGiftPanel},
+};
+
+}  // namespace
+
+void ConfigManager::PurchaseSuccessCoin(int id) {
+  const int coins = KS_Interface::Current->WithSaleBonus(kCoinPackCoins.at(id - item::kFirstCoinPack));
+  AddGold(coins);
+  AddLogManager(true, coins, "Shop", 0);
+  ShowGift(kCoins, coins);
+}
+
+void ConfigManager::PurchaseSuccessBeans(int id) {
+  AddBean(kBeanPackBeans.at(id - item::kFirstBeanPack));
+  AddGold(kBeanPackCoins.at(id - item::kFirstBeanPack));
+  if (GameManager::instance) GameManager::instance->SetCountBeans(Beans);
+  ShowPurchaseSuccess();
+}
+
+void ConfigManager::PurchaseSuccessGems(int id) {
+  const int gems = KS_Interface::Current->WithSaleBonus(kGemPackGems.at(id - item::kFirstGemPack));
+  AddGem(gems);
+  AddLogManager(false, gems, "Shop", 0);
+  ShowGift(kGems, gems);
+  if (const Ref<FormSaveMe> offer = loaded::OpenReviveOffer()) offer->ShowGems();
+}
+
+void ConfigManager::PurchaseSuccessDoubleCoin() {
+  IapDouble = 1;
+  ShowPurchaseSuccess();
+  if (const Ref<FormCoins> shop = loaded::Shop()) shop->obj_DoubleCoin->SetActive(false);
+  if (!GameManager::instance) return;
+
+  FormEndGame& result = *GameManager::instance->formEndGame;
+  result.SetX2IAP();
+  const Ref<Object> stamp = result.img_chugnnhan->Self();
+  stamp->SetActive(true);
+  stamp->Get<Animator>()->Play(FormEndGame::kStampState);
+}
+
+void ConfigManager::PurchaseSuccessPack(int id) {
+  const int pack = id - item::kFirstMoneyPack;
+  const MoneyPack& contents = kMoneyPacks.at(pack);
+  AddGold(contents.coins);
+  AddLogManager(true, contents.coins, "Pack", 0);
+  AddGem(contents.gems);
+  AddLogManager(false, contents.gems, "Pack", 0);
+  AddBean(contents.beans);
+  AddHPBooster(contents.hpBoosters);
+  if (contents.isSpecial) {
+    AddCapsuleNormal(contents.fifthGift);
+    AddCapsuleRare(contents.fifthGift);
+  } else {
+    AddDMGBooster(contents.fifthGift);
+  }
+  BoughtPack(pack) = 1;
+  LogPackEvent(pack);
+
+  if (const Ref<FormPackIAP> offer = loaded::PackOffer()) {
+    offer->ShowPack(pack);  // The contents popup reads its amounts there.
+    loaded::PackContents()->isPackSpecial = contents.isSpecial;
+    loaded::PackContents()->Init(contents.isSpecial);
+    offer->Close();
+  }
+  if (GameManager::instance) GameManager::instance->SetCountBeans(Beans);
+  if (UIManager::instance) UIManager::instance->formHome->CheckShowPack();
+}
+
+void ConfigManager::RewardSuccessVideo(int id) {
+  for (const VideoGrant& video : kVideoGrants) {
+    if (video.id == id && (UIManager::instance || (video.isAlsoInMatch && GameManager::instance))) video.grant(*this);
+  }
+}
+
+}  // namespace dusk
