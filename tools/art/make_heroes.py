@@ -77,6 +77,8 @@ class Troupe:
                 if any(value != neutral for value in values):
                     bones.setdefault(name, {})[channel] = [[t, *value, *ease] for (t, _, ease), value in zip(keys, values)]
         switched = sorted({slot for pose in self.motion["poses"].values() for slot in pose.get("hide", [])})
+        if "offset" in source:
+            bones.setdefault("root", {})["move"] = [[0, *source["offset"]]]
         slots = {slot: {"alpha": [[t, int(slot not in pose["hide"]), "step"] for t, pose, _ in keys]} for slot in switched}
         return {"duration": keys[-1][0], "bones": bones, "slots": slots, "events": source.get("events", [])}
 

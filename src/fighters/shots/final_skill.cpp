@@ -32,8 +32,7 @@ Routine FinalSkill::Dashes() {
   co_await Seconds(kOpeningSeconds);
   const Ref<PlayerView> hero = GameView::instance->playerView;
   const Ref<Object> target = aim::FirstEnemy();
-  // A death ends the final, and the revived hero must not be dragged about by what is left of it.
-  for (int i = 0; i < kDashCount && hero->isFinalSkill; ++i) {
+  for (int i = 0; i < kDashCount; ++i) {
     const Vec3 point{Self()->Position().x - kBehindRingUnits, Random::Range(-kReachUnits, kReachUnits), 0};
     hero->skeletonGhost->ghostingEnabled = true;
     hero->capsulecoll->SetEnabled(false);
