@@ -14,8 +14,6 @@ namespace dusk {
 namespace {
 
 constexpr int kSteeringTouches = 2;
-// The steps of the first-match guide that ask the player to move.
-constexpr int kFirstMoveStep = 3, kLastMoveStep = 4;
 
 bool IsGuided(const GameManager& match) { return match.isNewTutorial && Prefs::GetInt("tutorial_trans") != 1; }
 
@@ -35,12 +33,12 @@ void PlayerView::Steer() {
   }
   GameManager& match = *gameView->gameManager;
   const bool isGuided = IsGuided(match);
-  if (isGuided && match.guide_TutNew->idGuide < kFirstMoveStep) return;
+  if (isGuided && match.guide_TutNew->idGuide < GuideTutorialInGame::kTryMove) return;
   if (!ChooseTouch()) return;
   AimAtTouch();
 
   if (Walk() && isGuided) {
-    if (match.guide_TutNew->idGuide > kLastMoveStep) return;
+    if (match.guide_TutNew->idGuide >= GuideTutorialInGame::kTryMelee) return;
     if (!match.nextTutorial) PostNotification(kTutorialMoved);
     match.nextTutorial = true;
   }

@@ -41,6 +41,7 @@ void BuildBattleScene() {
 
   AddScenery(scene);
   AddField(scene);
+  AddHeroSide(scene);
   AddScreenEffects(scene);
   AddHud(scene);
   AddButtonBar(scene);

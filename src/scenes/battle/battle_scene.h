@@ -23,6 +23,7 @@ void AddScreenEffects(const BattleScene& scene);
 void AddHud(const BattleScene& scene);
 void AddButtonBar(const BattleScene& scene);
 void AddBanners(const BattleScene& scene);
+void AddHeroSide(const BattleScene& scene);
 
 // Gives a button every hero's pictures of an action, such as "transform".
 void DressActionButton(ButtonSkillBase& button, const std::string& art);
