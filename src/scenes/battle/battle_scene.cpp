@@ -7,6 +7,7 @@
 #include "match/game_manager.h"
 #include "match/game_view.h"
 #include "match/health_enemy_manager.h"
+#include "scenes/battle/rewards/battle_rewards.h"
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/persistent_objects.h"
 
@@ -47,6 +48,7 @@ void BuildBattleScene() {
   AddButtonBar(scene);
   AddBanners(scene);
 
+  AddBattleRewards(scene);
   scene.manager->formTabs = BuildTopBar(scene.topBar);
   scene.manager->popupInfor = BuildMessagePopup(scene.popups);
 }

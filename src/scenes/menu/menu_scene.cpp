@@ -2,6 +2,7 @@
 
 #include "core/scene/keep_objects.h"
 #include "engine/audio/audio_source.h"
+#include "scenes/menu/rewards/menu_rewards.h"
 #include "scenes/menu/shell/shell.h"
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/persistent_objects.h"
@@ -48,6 +49,7 @@ void BuildMenuScene() {
   ui->popupInfor = BuildMessagePopup(scene.popups);
 
   // The features, from back to front within each layer.
+  AddMenuRewards(scene);
 
   AddLeaderBoard(scene);
   AddSettings(scene);

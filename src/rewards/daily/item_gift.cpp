@@ -1,0 +1,65 @@
+#include "rewards/daily/item_gift.h"
+
+#include <array>
+
+#include "engine/store/prefs.h"
+#include "engine/ui/text.h"
+#include "profile/text/tr.h"
+#include "profile/ui_constant.h"
+#include "rewards/daily/reward_system.h"
+#include "rewards/popups/form_gift_reward.h"
+#include "rewards/reward_item.h"
+#include "screens/popup_infor.h"
+#include "screens/ui_manager.h"
+
+namespace dusk {
+namespace {
+
+struct DayGift {
+  RewardItem reward;
+  int picture;
+};
+
+constexpr std::array<DayGift, RewardSystem::kDays> kGifts{{
+    {{RewardType::Gold, 1500}, FormGiftReward::kCoins},
+    {{RewardType::Gem, 10}, FormGiftReward::kGems},
+    {{RewardType::Bean, 8}, FormGiftReward::kBeans},
+    {{RewardType::BoosterHP, 5}, FormGiftReward::kHpBooster},
+    {{RewardType::BoosterDMG, 6}, FormGiftReward::kDmgBooster},
+    {{RewardType::Gold, 30000}, FormGiftReward::kCoins},
+    {{RewardType::Gem, 50}, FormGiftReward::kGems},
+}};
+
+// From the second cell on: the first is claimed before it can be seen.
+constexpr std::array kComeBackTexts{Key::YourClaimedRewardTodaySignIn1, Key::YourClaimedRewardTodaySignIn2,
+                                    Key::YourClaimedRewardTodaySignIn3, Key::YourClaimedRewardTodaySignIn4,
+                                    Key::YourClaimedRewardTodaySignIn5, Key::YourClaimedRewardTodaySignIn6};
+
+}  // namespace
+
+int ItemGift::Amount() const { return kGifts.at(id).reward.Number * (rewardSys->IsDoubled() ? 2 : 1); }
+
+void ItemGift::ClaimOn() {
+  const DayGift& gift = kGifts.at(id);
+  RewardItem{gift.reward.Type, Amount()}.PayAndReport("ShopFree");
+  Prefs::SetInt(UIConstant::GlobalData::gifted_Day, 1);
+  UIManager::instance->formGiftReward->Show(gift.picture, Amount());
+}
+
+void ItemGift::Gifted() {
+  txt_Status->text = Tr(Key::Done);
+  obj_frameBlack->SetActive(true);
+  eff_->SetActive(false);
+}
+
+void ItemGift::ShowWaiting(bool isNext) {
+  txt_Status->text = GainText(Amount());
+  obj_frameBlack->SetActive(false);
+  eff_->SetActive(isNext);
+}
+
+void ItemGift::OnClickOnDay() {
+  if (!obj_frameBlack->IsActive()) rewardSys->popup_Infor->Show(Tr(kComeBackTexts.at(id - 1)));
+}
+
+}  // namespace dusk
