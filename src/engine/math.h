@@ -96,6 +96,12 @@ inline bool Approximately(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
 }
 
+// A straight step of at most that length, which stops on the target.
+inline Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
+  const float distance = glm::distance(from, to);
+  return distance <= step ? to : from + (to - from) * (step / distance);
+}
+
 // The shortest signed turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 // The unit vector of an angle measured from +x, and the angle of a vector.

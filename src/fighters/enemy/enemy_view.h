@@ -91,11 +91,11 @@ class EnemyView : public NotificationReceiver {
  private:
   static constexpr float kFirstMoveSeconds = 0.5f;
 
-  void HitByShot(const Contact& contact, bool isSingle);
   void LoseHealth(float damage);
   void SettleWave(bool isSpecial);
   void Die(Vec2 point);
   Routine Stun(Ref<Object> shot);
+  void ShowWhitePanel(bool isShown);
 
   bool isDead_ = false;
   bool holdsWhitePanel_ = false;

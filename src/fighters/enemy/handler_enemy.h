@@ -36,8 +36,7 @@ class HandlerEnemy : public Component {
   void Regenerate();
   void EndSkill();
   void PlayEffect(int clip) const;
-
-  bool dimsScene_ = false;
+  void DimScene(bool isDim) const;
 };
 
 }  // namespace dusk

@@ -27,7 +27,7 @@ class DragonSkillShot : public Component {
  private:
   void FindTarget();
   float DistanceToTarget() const;
-  Vec2 ExitPoint() const;
+  Vec3 ExitPoint() const;
   Routine Appear();
   Routine Leave(RoutineHandle appearing);
 

@@ -11,8 +11,9 @@ class LineRenderer;
 
 class Enemy_Special1 : public Component {
  public:
-  static constexpr float maxZ = -36;
-  static constexpr float value_crease = 0.9f;  // Growth in each step.
+  static constexpr float kNearZ = 1.2f, maxZ = -36;
+  // How far the line grows and the hit box slides in each step.
+  static constexpr float value_crease = 0.9f, kBoxStep = 0.7f;
 
   void Start() override;
 

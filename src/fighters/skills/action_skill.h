@@ -38,6 +38,13 @@ class ActionSkill : public Component {
   void ActionSkillRotation(int idHero, int index, Vec3 start, float count, float angle);
   Routine IECreateObj(std::vector<Template> list, int index, float count, Vec3 start);
 
+  // The enemies' side (action_skill_enemy.cpp): one shot that lives `seconds`, a volley from one point, and a pair.
+  void ActionSkillBoss(int index, Vec3 start, float seconds, Ref<EnemyView> enemy);
+  void ActionSkillBoss_Down(int index, float interval, int count, Vec3 start, Ref<EnemyView> enemy);
+  void ActionSkill_BossPoints(int index, Vec3 first, Vec3 second, Ref<EnemyView> enemy);
+  Routine DownSkill(int index, float interval, int count, Vec3 start, float power);
+  Routine IEDestroyObject(float seconds, Ref<Object> object);
+
   Ref<GameView> gameView;
   Template eff_transformKid;  // The hero's revive.
   std::vector<Template> lstSkillRentarok, lstSkillMorrin;
