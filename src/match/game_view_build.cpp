@@ -14,14 +14,15 @@
 #include "fighters/enemy/enemy_id.h"
 #include "fighters/enemy/enemy_view.h"
 #include "fighters/hero/player_view.h"
+#include "fighters/skills/action_skill.h"
+#include "fighters/skills/type_skill.h"
 #include "match/game_manager.h"
 #include "match/game_view.h"
 #include "match/health_enemy_manager.h"
 #include "profile/config_manager.h"
 #include "profile/records/level_factory.h"
+#include "profile/teammate_bonus.h"
 #include "profile/text/tr.h"
-#include "fighters/skills/action_skill.h"
-#include "fighters/skills/type_skill.h"
 
 namespace dusk {
 namespace {
@@ -32,24 +33,6 @@ constexpr float kLateHeroFactor = 4;  // Oltar and Brask start out stronger.
 constexpr int kWalkInDelaySeconds = 2;
 constexpr float kOpeningShieldSeconds = 2;
 constexpr float kBonusLineSeconds = 7;
-
-struct TeammateBonus {
-  float share;  // of health and ki
-  float regenShare;
-  int shieldSeconds;
-  // What the line at the start of the match announces.
-  Key first, second;
-  int regenPercent, shieldPercent;
-};
-
-constexpr std::array<TeammateBonus, kTeammateCount> kTeammateBonuses{{
-    {0.1f, 0, 0, Key::HP, Key::DMG, 0, 0},
-    {0.4f, 0.01f, 0, Key::HP, Key::Mana, 1, 0},
-    {0.45f, 0.02f, 0, Key::HP, Key::DMG, 2, 0},
-    {0.5f, 0.02f, 3, Key::DMG, Key::HP, 2, 10},
-    {0.7f, 0.03f, 4, Key::DMG, Key::HP, 2, 20},
-    {1, 0.03f, 5, Key::DMG, Key::HP, 2, 30},
-}};
 
 std::string BonusLine(const TeammateBonus& bonus) {
   const int percent = RoundToInt(bonus.share * 100);

@@ -22,12 +22,6 @@ constexpr float kLeaveMapSeconds = 1;
 
 void ShowBackground(int id) { ConfigManager::instance->SetMapMenu(id); }
 
-// Boosters may have been bought meanwhile. A ticked one is already taken off its count.
-void RestoreBoosterCount(int& shown, Ref<Text> label, bool isTicked, int owned) {
-  shown = isTicked ? std::max(shown, owned - 1) : owned;
-  label->text = std::to_string(shown);
-}
-
 }  // namespace
 
 void FormTab::OnClickBack() {
@@ -144,13 +138,7 @@ void FormTab::BackToStoryMap() {
 
 void FormTab::BackToBriefing() {
   BackToStoryMap();
-  const ConfigManager& profile = *ConfigManager::instance;
-  PopupLevel& briefing = *uimanager->formStoryPlay->popupLevel;
-  RestoreBoosterCount(briefing.numberOfBooster1, briefing.txt_IndexBooster1, briefing.IsCheckBooster1(),
-                      profile.HPBooster);
-  RestoreBoosterCount(briefing.numberOfBooster2, briefing.txt_IndexBooster2, briefing.IsCheckBooster2(),
-                      profile.DMGBooster);
-  briefing.Open();
+  uimanager->formStoryPlay->popupLevel->Open();
 }
 
 }  // namespace dusk

@@ -9,6 +9,7 @@
 #include "match/health_enemy_manager.h"
 #include "scenes/battle/rewards/battle_rewards.h"
 #include "scenes/shared/common_screens.h"
+#include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
 
 namespace dusk {
@@ -50,6 +51,7 @@ void BuildBattleScene() {
 
   AddBattleRewards(scene);
   scene.manager->formTabs = BuildTopBar(scene.topBar);
+  scene.manager->formGuide = BuildCurrencyGuide(scene.popups);
   scene.manager->popupInfor = BuildMessagePopup(scene.popups);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "scenes/menu/rewards/menu_rewards.h"
 #include "scenes/menu/shell/shell.h"
+#include "scenes/menu/story/story.h"
 #include "scenes/shared/common_screens.h"
+#include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
 #include "screens/ui_manager.h"
 
@@ -49,8 +51,11 @@ void BuildMenuScene() {
   ui->popupInfor = BuildMessagePopup(scene.popups);
 
   // The features, from back to front within each layer.
+  AddStoryMap(scene);
+  AddTeammatePicker(scene);
   AddMenuRewards(scene);
 
+  ui->formGuide = BuildCurrencyGuide(scene.popups);
   AddLeaderBoard(scene);
   AddSettings(scene);
   AddCheatForm(scene);

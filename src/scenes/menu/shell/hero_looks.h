@@ -19,7 +19,10 @@ struct HeroLook {
   std::string Rig() const { return std::string("heroes/") + art; }
   // At the transformation level that the player has reached.
   std::string Skin() const { return "asc_" + Level(); }
-  std::string Portrait() const { return std::string("portraits/heroes/") + art + "_" + Level(); }
+  std::string Portrait() const { return Picture(Level()); }
+  std::string Portrait(int level) const { return Picture(std::to_string(level)); }
+  std::string Mask() const { return Picture("mask"); }
+  std::string Picture(const std::string& which) const { return std::string("portraits/heroes/") + art + "_" + which; }
   std::string Level() const { return std::to_string(DataManager::GetLevelCharacter(hero)); }
   // Story levels as the player counts them; a hero that is not owned has reached none.
   int LevelCount() const { return ConfigManager::StoryLevelRange(hero).max + 1; }
