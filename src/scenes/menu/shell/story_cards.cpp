@@ -22,16 +22,17 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
   const auto card =
       Card(place, kCardSize.x, kCardSize.y).OnClick(BIND(scene.ui, UIManager, OpenStorySingle, look.hero));
 
-  const auto stage = Group(card).Fill(8, 8, 8, 14).Clip();
+  const auto stage = Group(card).Fill(8, 8, 8, 18).Clip();
   const auto light = Picture(stage, "ui/fade", kCardSize.x, 300).Bottom(0, 290).Turn(180);
   const auto halo = Glow(stage, look.light, 400).At(0, 110).Pulse(0.08f, 2.2f + 0.3f * look.hero);
   const auto figure = Figure(stage, look.Rig(), 1.5f, {}, "idle_3").At(0, 62);
   figure->timeScale = 0.85f + 0.07f * look.hero;  // so that they do not breathe in step
-  Picture(stage, "ui/pixel", kCardSize.x, 140).Tint(kInk.WithAlpha(0.8f)).Bottom(0, 70);
+  Picture(stage, "ui/fade", kCardSize.x, 140).Tint(kInk).Bottom(0, 70);
   const auto edge = Picture(stage, "ui/band", kCardSize.x, 4).Tint(look.light).Bottom(0, 140);
 
-  const auto name = Label(card, Style::Strong).FontSize(36).Size(240, 92).Bottom(0, 102);
-  const auto progress = ProgressBar(card, 220, 30, look.light).Bottom(0, 42).FontSize(21);
+  const auto name = Label(card, Style::Strong).FontSize(34).Size(240, 84).Bottom(0, 106);
+  name->lineSpacing = 0.92f;
+  const auto progress = ProgressBar(card, 220, 30, look.light).Bottom(0, 44).FontSize(21);
   const auto lock = Picture(card, Icon::Lock, 116).At(0, -60).Rock(4, 2.4f).Hidden();
 
   card.Add<Redraw>([=] {

@@ -64,7 +64,7 @@ void AddTitle(const MenuScene& scene) {
   const auto page = Page(scene.screens, "FormMenu").Hidden();
   const auto form = scene.ui->formMenu = page.Add<FormMenu>();
   form->tarokHome = AddRival(page, kHeroLooks[0], "asc_11", -1);
-  form->ostrelHome = AddRival(page, kHeroLooks[1], "asc_11", 1);
+  form->ostrelHome = AddRival(page, kHeroLooks[1], "asc_10", 1);
   form->obj_EffSnow = AddSparks(page);
 
   const auto logo = Picture(page, "logo/title").At(0, 285).PopIn(0.15f).Bob(7, 4);
