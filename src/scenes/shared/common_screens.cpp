@@ -93,7 +93,7 @@ Ref<FormNotifiAchie> BuildAchievementBanner(Ref<Object> parent) {
   page->blocksRaycasts = false;
   const auto form = page.Add<FormNotifiAchie>();
   form->isSet = true;
-  const auto banner = Card(page, 860, 160).Skin("ui/card_gold").Top(0, 200);
+  const auto banner = Card(page, 860, 160).Skin("ui/card_gold").Top(0, 112);
   form->geAnim = banner.Add<PanelMover>(PanelMover::Edge::Top);
   Rays(banner, 240).Left(92);
   Picture(banner, Icon::Trophy, 120).Left(92).Rock();

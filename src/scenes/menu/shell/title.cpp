@@ -72,7 +72,7 @@ void AddTitle(const MenuScene& scene) {
   Sparkles(logo, 420).At(280, -20);
   PrimaryButton(page, Upper(Key::TapToPlay))
       .Size(600, 136)
-      .At(0, -370)
+      .Bottom(0, 150)
       .Pulse()
       .OnClick(BIND(form, FormMenu, OnClickPlay));
 
