@@ -37,7 +37,6 @@ void FormTab::HoldFor(float seconds) {
 }
 
 bool FormTab::IsWheelSpinning() const {
-  //W:FormLuckyWheel if (IsOpen(uimanager->formluckyWheel)) return uimanager->formluckyWheel->isPlaying;
   return false;
 }
 

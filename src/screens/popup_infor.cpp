@@ -9,7 +9,7 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
-#include "screens/form_base.h"
+#include "rewards/missions/form_daily_reward.h"
 #include "screens/ui_manager.h"
 #include "shop/currency/form_coins.h"
 
@@ -54,7 +54,7 @@ std::string PopupInfor::SuccessText() const {
   using namespace UIConstant::GlobalData;
   const Ref<UIManager> ui = UIManager::instance;
   if (!ui) {
-    const bool isClaim = GameManager::instance && IsOpen(GameManager::instance->formDaily.As<FormBase>());
+    const bool isClaim = GameManager::instance && IsOpen(GameManager::instance->formDaily);
     return isClaim ? GetStringRewardAchievementSuccess() : GetStringBuyGoldSuccess();
   }
   if (IsOpen(ui->ScreenOf(TabId::kCoinShop))) return GetStringBuyGoldSuccess();

@@ -4,16 +4,15 @@
 #include "core/settings/data_manager.h"
 #include "core/sound/sound_banks.h"
 #include "engine/anim/animator.h"
-#include "engine/platform/clock.h"
-#include "engine/store/prefs.h"
 #include "engine/time/random.h"
 #include "engine/ui/image.h"
 #include "match/result/form_loading_game.h"
 #include "profile/config_manager.h"
-#include "profile/ui_constant.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
 #include "screens/home/form_menu.h"
+#include "rewards/daily/reward_system.h"
+#include "rewards/vip/form_vip.h"
 #include "screens/menu_background.h"
 
 namespace dusk {
@@ -24,10 +23,6 @@ constexpr float kMusicFadeInSeconds = 0.5f;
 constexpr float kMusicFadeOutSeconds = 1;
 constexpr float kReturnFromMatchSeconds = 1;
 constexpr std::string_view kHideOverlay = "HideOverlay";
-
-constexpr std::string_view kGiftsClaimedKey = "daily_gift_data";
-constexpr std::string_view kGiftDayKey = "current_day";
-constexpr int kGiftsInAWeek = 7;
 
 }  // namespace
 
@@ -42,7 +37,7 @@ void UIManager::Start() {
     if (formLoadingGame) formLoadingGame->Self()->SetActive(true);
     timeLoading = kReturnFromMatchSeconds;
   }
-  //W:FormVIP if (formVip) formVip->LoadData(true);
+  if (formVip) formVip->LoadData(true);
   After(timeLoading, [this] { OpenGame(); });
 }
 
@@ -78,17 +73,9 @@ void UIManager::OpenGame() {
 }
 
 int UIManager::SettleGiftWeek() {
-  // Any other day is a new one: the number of the day falls at New Year.
-  if (Prefs::HasKey(kGiftDayKey) && Prefs::GetInt(kGiftDayKey) != Clock::Now().DayOfYear()) {
-    if (Prefs::GetInt(kGiftsClaimedKey) >= kGiftsInAWeek) {
-      Prefs::SetInt(kGiftsClaimedKey, 0);
-      Prefs::SetInt("nextWeek_DailyDay", 1);
-    }
-    Prefs::SetInt(UIConstant::GlobalData::gifted_Day, 0);
-  }
-  const int claimed = IntRange{0, kGiftsInAWeek}.Clamp(Prefs::GetInt(kGiftsClaimedKey));
-  //W:RewardSystem if (formGiftDay) formGiftDay->Get<RewardSystem>()->countGifted = claimed;
-  return claimed;
+  const Ref<RewardSystem> gifts = formGiftDay->Get<RewardSystem>();
+  gifts->SettleWeek();
+  return gifts->countGifted;
 }
 
 void UIManager::SetIsSound(bool on) {

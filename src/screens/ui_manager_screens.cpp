@@ -18,10 +18,12 @@
 #include "screens/ui_manager.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
+#include "rewards/missions/ui_mission.h"
 #include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
 
+// Cast at run time, so that this file need not know each screen's class.
 Ref<FormBase> UIManager::ScreenOf(int tabId) const {
   switch (tabId) {
     case TabId::kHome: return formHome;
@@ -65,7 +67,6 @@ void UIManager::AdvanceLesson(std::string_view key, int from, int to) {
 void UIManager::OpenFormShopHeroes() {
   FadeInLoadingUI();
   PlaySoundClick();
-  //W:FormShopHeroes formShop->indexHero = ConfigManager::instance->IndexHero;
   OpenScreen(TabId::kHeroShop, TabId::kHome);
   CloseScreens({TabId::kHome, TabId::kStoryMap, TabId::kCoinShop});
 }
@@ -133,17 +134,15 @@ void UIManager::CloseVipPanel() {
 
 void UIManager::_DailyMissionClick() {
   PlaySoundClick();
-  //W:UIMission if (!UIMission->isOpened) UIMission->Init();
+  if (!UIMission->isOpened) UIMission->Init();
 }
 
 void UIManager::_WatchVideoAdsClick() {
   PlaySoundClick();
-  //W:UIWatchVideoGetGift if (UIWatchVideo) UIWatchVideo->Init();
 }
 
 void UIManager::OnClickOpenDailyDay() {
   PlaySoundClick();
-  SettleGiftWeek();
   formGiftDay->SetActive(true);
   formTab->SetActiveButtonSetting(false);
 }

@@ -73,7 +73,6 @@ bool UIManager::OpenStorySefir() {
 
 bool UIManager::OpenStoryForSale(int hero) {
   if (IsHeroOwned(hero)) return EnterStory(hero);
-  //W:UIBuyHeroInShopHero if (uiBuyHeroInShop) uiBuyHeroInShop->Init(ConfigManager::instance->GetHeroPrice(static_cast<Hero>(hero)), true);
   return false;
 }
 

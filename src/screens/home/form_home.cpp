@@ -20,6 +20,8 @@
 #include "screens/story/ui_story.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
+#include "rewards/missions/ui_mission.h"
+#include "rewards/vip/form_vip.h"
 #include "shop/packs/ui_pack.h"
 
 namespace dusk {
@@ -54,10 +56,8 @@ bool IsLessonDue() {
   }
 }
 
-void ShowDailyGift() {
-  // The panel pays what is due when it is enabled.
-  if (const Ref<Object> panel = UIManager::instance->formGiftDay) panel->SetActive(true);
-}
+// The panel pays what is due when it is enabled.
+void ShowDailyGift() { UIManager::instance->formGiftDay->SetActive(true); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void FormHome::Open() {
   UIManager& ui = *UIManager::instance;
   ui.formTab->SetActiveButtonSetting(true);
   ui.SetMenuMusic();
-  //W:UIMission notifyDailyMission->SetActive(ui.UIMission && (ui.UIMission->CheckDailyTask() || ui.UIMission->CheckAchivement()));
+  notifyDailyMission->SetActive(ui.UIMission && (ui.UIMission->CheckDailyTask() || ui.UIMission->CheckAchivement()));
   if (UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel)) {
     objLockCapsule->SetActive(false);
     objLockTeammate->SetActive(false);
@@ -75,7 +75,6 @@ void FormHome::Open() {
   FormBase::Open();
 
   StartHeroPacks();
-  //W:UIPackOnMenu if (UIPackOnMenu) UIPackOnMenu->Init();
   popup_NotUnlock->SetActive(false);
   if (IsLessonDue()) ui.OpenTutorial();
   CheckDailyGiftDay();
@@ -102,7 +101,9 @@ void FormHome::Close() {
 
 void FormHome::ShowVipBadge() {
   try {
-    //W:FormVIP if (UIManager::instance->formVip->HasPageToClaim()) notifi_Vip->SetActive(true);
+    FormVIP& vip = *UIManager::instance->formVip;
+    vip.LoadData(false);
+    if (vip.lst_VipClass.at(vip.vipPoint_Current).IsPending()) notifi_Vip->SetActive(true);
   } catch (const std::exception&) {
     Log::Warning("failed load data vip");
   }
@@ -121,7 +122,7 @@ void FormHome::CheckShowPack() {
 
 void FormHome::CheckDailyGiftDay() {
   UIManager& ui = *UIManager::instance;
-  if (IsOpen(ui.formTut.As<FormBase>())) return;
+  if (IsOpen(ui.formTut)) return;
   const Ref<LoadSceneManager> handOver = LoadSceneManager::current;
   if (handOver && handOver->indexLoad == LoadSceneManager::kTeammates) {
     handOver->indexLoad = LoadSceneManager::kHome;
