@@ -9,6 +9,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
