@@ -36,9 +36,7 @@ void FormTab::HoldFor(float seconds) {
   });
 }
 
-bool FormTab::IsWheelSpinning() const {
-  return false;
-}
+bool FormTab::IsWheelSpinning() const { return false; }
 
 // Closes every screen that a shortcut may find open. Back returns to the hero shop or the story map, else home.
 int FormTab::LeaveForShortcut() {

@@ -8,11 +8,11 @@
 #include "engine/ui/image.h"
 #include "match/result/form_loading_game.h"
 #include "profile/config_manager.h"
+#include "rewards/daily/reward_system.h"
+#include "rewards/vip/form_vip.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
 #include "screens/home/form_menu.h"
-#include "rewards/daily/reward_system.h"
-#include "rewards/vip/form_vip.h"
 #include "screens/menu_background.h"
 
 namespace dusk {

@@ -3,6 +3,7 @@
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "rewards/missions/ui_mission.h"
 #include "screens/form_loading.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
@@ -18,7 +19,6 @@
 #include "screens/ui_manager.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
-#include "rewards/missions/ui_mission.h"
 #include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
@@ -137,9 +137,7 @@ void UIManager::_DailyMissionClick() {
   if (!UIMission->isOpened) UIMission->Init();
 }
 
-void UIManager::_WatchVideoAdsClick() {
-  PlaySoundClick();
-}
+void UIManager::_WatchVideoAdsClick() { PlaySoundClick(); }
 
 void UIManager::OnClickOpenDailyDay() {
   PlaySoundClick();

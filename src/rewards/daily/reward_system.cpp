@@ -17,7 +17,10 @@ namespace {
 
 constexpr std::array kDayNames{Key::Day1, Key::Day2, Key::Day3, Key::Day4, Key::Day5, Key::Day6, Key::Day7};
 
-bool IsAnotherDay() { return Prefs::HasKey(RewardSystem::key_start_day) && Prefs::GetInt(RewardSystem::key_start_day) != Clock::Now().DayOfYear(); }
+bool IsAnotherDay() {
+  return Prefs::HasKey(RewardSystem::key_start_day) &&
+         Prefs::GetInt(RewardSystem::key_start_day) != Clock::Now().DayOfYear();
+}
 
 }  // namespace
 

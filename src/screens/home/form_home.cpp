@@ -14,6 +14,8 @@
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
 #include "profile/variable_system.h"
+#include "rewards/missions/ui_mission.h"
+#include "rewards/vip/form_vip.h"
 #include "screens/form_tab.h"
 #include "screens/lessons.h"
 #include "screens/settings/ui_setting.h"
@@ -21,8 +23,6 @@
 #include "screens/story/ui_story.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
-#include "rewards/missions/ui_mission.h"
-#include "rewards/vip/form_vip.h"
 #include "shop/packs/ui_pack.h"
 
 namespace dusk {
