@@ -23,6 +23,7 @@ class BattleTest : public EngineTest {
   struct Foe {
     int wave = 1;
     double health = 1000;
+    int kind = 1;
   };
 
   explicit BattleTest(EngineOptions options = {}) : EngineTest(std::move(options)) {
@@ -37,9 +38,9 @@ class BattleTest : public EngineTest {
   void Load(const std::vector<Foe>& foes = {{1, 1000}}) {
     std::string entries;
     for (const Foe& foe : foes) {
-      entries += fmt::format(R"({}{{"idEnemy":1,"normalrate":2,"attackrate":9999,"canMove":1,"wave":{},"indexpos":1,
+      entries += fmt::format(R"({}{{"idEnemy":{},"normalrate":2,"attackrate":9999,"canMove":1,"wave":{},"indexpos":1,
         "dame":"{}-2-3","health":{},"mana":10,"percentSkill":"1-1-1"}})",
-                             entries.empty() ? "" : ",", foe.wave, foe.wave, foe.health);
+                             entries.empty() ? "" : ",", foe.kind, foe.wave, foe.wave, foe.health);
     }
     level_.reset();
     level_.emplace("leveldata", fmt::format(R"({{"data":{{"chapter":[{{"level":[{{"id":0,"soboss":{},"firstbonus":0,
