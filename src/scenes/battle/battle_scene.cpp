@@ -11,6 +11,7 @@
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
+#include "scenes/templates/enemy_cast.h"
 
 namespace dusk {
 namespace {
@@ -44,6 +45,7 @@ void BuildBattleScene() {
   AddScenery(scene);
   AddField(scene);
   AddHeroSide(scene);
+  AddEnemySide(*scene.view->actionSkill);
   AddScreenEffects(scene);
   AddHud(scene);
   AddButtonBar(scene);
