@@ -1,0 +1,70 @@
+#include "profile/config_manager.h"
+#include "services/services_fixture.h"
+#include "services/store/local_store.h"
+
+namespace dusk {
+namespace {
+
+// No screen is loaded in these: what was paid for has to arrive all the same.
+class PurchasesTest : public ServicesTest {
+ protected:
+  PurchasesTest() { Launch(); }
+
+  static LocalStore& Store() { return *Object::FindFirst<LocalStore>(); }
+  void Buy(int itemId) {
+    Facade().PurchaseItem(itemId);
+    Frames(1);
+    Store().Confirm();
+  }
+};
+
+TEST_F(PurchasesTest, EachKindOfItemIsGrantedWithoutItsScreen) {
+  using Changes = std::map<std::string, int>;
+  const std::pair<int, Changes> cases[] = {
+      {3, {{"key_gold", kCoinPackCoins[3] * 3 / 2}}},
+  };
+  Facade().saleEnable = 1;
+  Facade().propo_sale = 50;
+  for (const auto& [itemId, changes] : cases) {
+    Changes expected = changes;
+    for (auto& [key, value] : expected) value += Prefs::GetInt(key);
+    Buy(itemId);
+    for (const auto& [key, value] : expected) EXPECT_EQ(Prefs::GetInt(key), value) << itemId << " " << key;
+  }
+}
+
+TEST_F(PurchasesTest, GrantsTheReportedProductOnceWhateverWasAskedForSince) {
+  const int gems = ConfigManager::instance->Gem, coins = ConfigManager::instance->Gold;
+  Facade().ItemId = item::kFirstCoinPack;
+  Store().onCompleted("ac_gempack2", "receipt");
+  Store().onCompleted("ac_gempack2", "receipt");
+  EXPECT_EQ(ConfigManager::instance->Gem.Get(), gems + kGemPackGems[1]);
+  EXPECT_EQ(ConfigManager::instance->Gold.Get(), coins);
+  EXPECT_EQ(
+      Logged(R"("productId":"ac_gempack2","transactionId":"","purchaseToken":"","currencyCode":"","price":"$1.99")"),
+      1);
+}
+
+TEST_F(PurchasesTest, APurchaseWaitsForAProfileEvenAcrossARestart) {
+  const int coins = ConfigManager::instance->Gold;
+  DestroyImmediate(ConfigManager::instance->Self());
+  Buy(0);
+  Buy(1);
+  Frames(1);
+  DestroyImmediate(Facade().Self());
+  Launch();
+  Frames(5);
+  EXPECT_EQ(ConfigManager::instance->Gold.Get(), coins + kCoinPackCoins[0] + kCoinPackCoins[1]);
+}
+
+TEST_F(PurchasesTest, AnIdOutsideTheTableFailsWithoutAskingTheStore) {
+  for (const int itemId : {-1, 22, 24, 36}) {
+    Facade().PurchaseItem(itemId);
+    EXPECT_FALSE(Object::Find("LocalStore"));
+    Play(1.1f);
+    EXPECT_EQ(Logged("purchase Error Item" + std::to_string(itemId)), 1);
+  }
+}
+
+}  // namespace
+}  // namespace dusk
