@@ -8,6 +8,8 @@
 #include "match/result/form_save_me.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "rewards/popups/form_gift_reward.h"
+#include "rewards/vip/mission_vip.h"
 #include "screens/guides/form_guide_booster.h"
 #include "screens/home/form_home.h"
 #include "screens/popup_infor.h"
@@ -26,11 +28,13 @@ namespace {
 constexpr int kFreeVideoCoins = 500;
 constexpr int kShopVideoCoins = 200;
 
-enum Gift { kHpBooster, kDmgBooster, kCoins, kGems, kBeans };
+using enum FormGiftReward::GiftId;
 
-void ShowGift(int, int) {}
+void ShowGift(int gift, int amount) {
+  if (const Ref<FormGiftReward> popup = loaded::GiftPopup()) popup->Show(gift, amount);
+}
 
-void CountVipVideo() {}
+void CountVipVideo() { MissionVIP::instance->CountVideo(); }
 
 void LogEvent(std::string_view name) { KS_Interface::Current->LogEventCustom(name); }
 
@@ -141,6 +145,7 @@ constexpr VideoGrant kVideoGrants[] = {
 
 void ConfigManager::PurchaseSuccessCoin(int id) {
   const int coins = KS_Interface::Current->WithSaleBonus(kCoinPackCoins.at(id - item::kFirstCoinPack));
+  if (MissionVIP::instance) MissionVIP::instance->CoinEarn += coins;
   AddGold(coins);
   AddLogManager(true, coins, "Shop", 0);
   ShowGift(kCoins, coins);

@@ -1,4 +1,5 @@
 #include "profile/config_manager.h"
+#include "rewards/vip/mission_vip.h"
 #include "services/services_fixture.h"
 #include "services/store/local_store.h"
 
@@ -21,8 +22,23 @@ class PurchasesTest : public ServicesTest {
 TEST_F(PurchasesTest, EachKindOfItemIsGrantedWithoutItsScreen) {
   using Changes = std::map<std::string, int>;
   const std::pair<int, Changes> cases[] = {
-      {3, {{"key_gold", kCoinPackCoins[3] * 3 / 2}}},
+      {3, {{"key_gold", kCoinPackCoins[3] * 3 / 2}, {"coinearn", kCoinPackCoins[3] * 3 / 2}, {"spentdollar", 10}}},
+      {13, {{"beans", kBeanPackBeans[5]}, {"key_gold", kBeanPackCoins[5]}, {"coinearn", 0}}},
+      {21, {{"key_gem", kGemPackGems[7] * 3 / 2}, {"countNonConPurchased", 0}}},
+      {23, {{"characterlevel2", 4}, {"checkShowPackQuorl", 2}}},
+      {25, {{"key_gold", 10'000}, {"RemoveAdsForever", 1}, {"countNonConPurchased", 1}}},
+      {26, {{"iap_double", 1}, {"countNonConPurchased", 1}}},
+      {30, {{"key_gold", 2'000'000}, {"amountOfBooster2", 50}, {"NumberNormalCapsule", 0}, {"incre_purdone", 1}}},
+      {31,
+       {{"key_gem", 500},
+        {"beans", 600},
+        {"amountOfBooster1", 100},
+        {"amountOfBooster2", 0},
+        {"NumberNormalCapsule", 5}}},
+      {34, {{"charUnlockTrans3", 1}, {"OltarPackBought", 1}}},
+      {35, {{"charUnlockTrans4", 1}, {"characterlevel4", 0}}},
   };
+  Object::Create("MissionVIP")->Add<MissionVIP>();
   Facade().saleEnable = 1;
   Facade().propo_sale = 50;
   for (const auto& [itemId, changes] : cases) {
@@ -30,6 +46,15 @@ TEST_F(PurchasesTest, EachKindOfItemIsGrantedWithoutItsScreen) {
     for (auto& [key, value] : expected) value += Prefs::GetInt(key);
     Buy(itemId);
     for (const auto& [key, value] : expected) EXPECT_EQ(Prefs::GetInt(key), value) << itemId << " " << key;
+  }
+}
+
+TEST_F(PurchasesTest, MorrinsPackRaisesTheProfilesCopyOfHisLevelAndNeverLowersIt) {
+  ConfigManager& profile = *ConfigManager::instance;
+  for (const auto& [before, after] : {std::pair{1, 4}, std::pair{9, 9}}) {
+    profile.SetDataChar(static_cast<int>(Hero::Morrin), before, 1);
+    Buy(item::kMorrinPack);
+    EXPECT_EQ(static_cast<int>(profile.LvChar), after);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "match/result/form_save_me.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "rewards/missions/dailyreward_data.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ks_ad.h"
 #include "services/ks_interface.h"
@@ -16,7 +17,11 @@
 namespace dusk {
 namespace {
 
-void GrantWheelSpin(ConfigManager& profile, UIManager&) { ++profile.SpinWheelVideo; }
+void GrantWheelSpin(ConfigManager& profile, UIManager&) {
+  const int spins = ++profile.SpinWheelVideo;
+  if (spins == 1) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin1, DailyrewardData::instance->lst());
+  if (spins == 3) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin3, DailyrewardData::instance->lst());
+}
 
 void GrantRevive(GameManager& match) {
   const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();

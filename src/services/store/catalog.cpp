@@ -24,4 +24,10 @@ std::optional<int> ItemOfProduct(std::string_view productId) {
   return std::nullopt;
 }
 
+Hero HeroOfPack(int itemId) {
+  if (itemId == item::kMorrinPack) return Hero::Morrin;
+  if (itemId == item::kOltarPack) return Hero::Oltar;
+  return itemId == item::kBraskPack ? Hero::Brask : Hero::None;
+}
+
 }  // namespace dusk

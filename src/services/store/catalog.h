@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "profile/hero.h"
+
 namespace dusk {
 namespace item {
 
@@ -98,5 +100,7 @@ ItemKind KindOfItem(int itemId);
 // The empty text for an id that is not on sale.
 std::string_view ProductIdOf(int itemId);
 std::optional<int> ItemOfProduct(std::string_view productId);
+// None for any item but a hero pack.
+Hero HeroOfPack(int itemId);
 
 }  // namespace dusk

@@ -5,6 +5,8 @@
 #include "engine/log.h"
 #include "engine/store/prefs.h"
 #include "profile/config_manager.h"
+#include "profile/hero_pack_grant.h"
+#include "rewards/vip/mission_vip.h"
 #include "services/ks_interface.h"
 #include "services/loaded_screens.h"
 #include "services/logging/log_manager.h"
@@ -39,8 +41,11 @@ void GrantRemoveAds() {
   FormCoins::GrantRemoveAds();
 }
 
+void GrantHero(Hero hero) { GrantHeroPack(hero); }
+
 void Grant(ConfigManager& profile, int itemId) {
   if (UIManager::instance) SoundOnMenu::Instance()->PlayListSoundUi(SoundOnMenu::kPurchase);
+  if (MissionVIP::instance) MissionVIP::instance->SpentDollar += kProducts.at(itemId).dollars;
   const ItemKind kind = KindOfItem(itemId);
   if (kind == ItemKind::RemoveAds || kind == ItemKind::DoubleCoins || kind == ItemKind::MoneyPack) {
     Stored<int>("countNonConPurchased", 0) += 1;
@@ -52,7 +57,7 @@ void Grant(ConfigManager& profile, int itemId) {
     case ItemKind::RemoveAds: return GrantRemoveAds();
     case ItemKind::DoubleCoins: return profile.PurchaseSuccessDoubleCoin();
     case ItemKind::MoneyPack: return profile.PurchaseSuccessPack(itemId);
-    case ItemKind::HeroPack:
+    case ItemKind::HeroPack: return GrantHero(HeroOfPack(itemId));
     case ItemKind::None: return;
   }
 }

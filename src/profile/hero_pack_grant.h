@@ -1,0 +1,13 @@
+// What a hero's pack gives, apart from any screen: Morrin's raises his transformation level, and the other two unlock
+// their heroes. Granting one twice changes nothing more.
+#pragma once
+
+#include "profile/hero.h"
+
+namespace dusk {
+
+inline constexpr int kMorrinPackLevel = 4;
+
+void GrantHeroPack(Hero hero);
+
+}  // namespace dusk
