@@ -64,6 +64,7 @@ class GameManager : public NotificationReceiver {
   void StartGame();
   bool IsFighting() const { return isStartGaming && !isEndGame; }
 
+  void PlayClick();
   void UpdateGold();
   void UpdateGem();
   void AddCoin(int coins);
@@ -86,7 +87,7 @@ class GameManager : public NotificationReceiver {
   // Moves the wave's pooled health to a boundary between `countPercent_HealthEN` equal shares.
   void SetPercentBoss();
 
-  // The end of the match (result/settlement.cpp). `SetEndgame` may first offer a revive; `EndGame` does not.
+  // The end of the match (result/). `SetEndgame` may first offer a revive; `EndGame` does not.
   void SetEndgame();
   void EndGame();
   void SetInforEndGame();
@@ -169,7 +170,26 @@ class GameManager : public NotificationReceiver {
   void RegenerateMana();
   Routine OpenGuideStep(int id);
 
+  Routine OfferRevive();
+  Routine ShowBannerAndSettle();
+  // The settlement's steps. `furthest` is the hero's furthest level after a win, and 0 after a loss.
+  void SettleWin(int furthest);
+  void SettleLoss();
+  void DrawLoot();
+  void PayFirstWinBonus();
+  void CountUpTo(int total, int lastCoins);
+  void PromoteOtherGame();
+  void OfferMoneyPacks(int furthest);
+  void AskForRating(int furthest);
+  void OfferMorrinPack();
+  void StartCapsuleLesson(int furthest);
+  void CloseOffers();
+
+  static constexpr int kOfferedPackCount = 3;
+
   int countBeans_ = 0;
+  bool isDecided_ = false;  // The banner is on its way: no revive can follow.
+  RoutineHandle countUp_;
 };
 
 }  // namespace dusk

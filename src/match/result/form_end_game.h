@@ -23,6 +23,9 @@ class FormEndGame : public FormBase {
   static constexpr std::string_view kTextState = "anim_textScale", kBonusTextState = "anim_TextScale";
   static constexpr std::string_view kImageState = "anim_imageScaleSelf", kStampState = "playdoublecoin";
 
+  // What the key of a transformation's sale holds.
+  enum SaleState : int { kSaleNotOffered, kSaleRunning, kSaleOver };
+
   void Awake() override;
   void Start() override;
   void Open() override;
@@ -40,6 +43,8 @@ class FormEndGame : public FormBase {
   virtual void SetCountDown();
   virtual void ResetAllCountDownTime();
   void OnClickBuyHereosSale();
+  // Shows the button of a running sale, and its countdown.
+  void ShowSale();
 
   void OpenDailyTask();
   void CloseDaily();
@@ -75,6 +80,7 @@ class FormEndGame : public FormBase {
   Routine Reveal();
   void ShowArt();
   void LeaveFor(int destination);
+  bool BeginLeaving();
 
   bool isLeaving_ = false;
 };

@@ -40,7 +40,6 @@ class FormSaveMe : public FormBase {
 
  private:
   Routine Count();
-  void GiveUp();
   void SendToShop();
   int Price() const;
   bool OffersVideo() const;

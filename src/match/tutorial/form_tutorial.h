@@ -1,6 +1,8 @@
 // A tutorial of three separate pages, each an animation with one line of text and a Skip button that comes late.
 #pragma once
 
+#include <array>
+
 #include "screens/form_base.h"
 
 namespace dusk {
@@ -11,6 +13,7 @@ class Button;
 class FormTutorial : public FormBase {
  public:
   enum Page : int { kMelee, kBuy, kTransform, kPageCount };
+  static constexpr std::array<const char*, kPageCount> kStates{"tut1", "tut2", "tut3"};
 
   void Open() override;
   void Close() override;

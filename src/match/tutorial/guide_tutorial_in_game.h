@@ -33,6 +33,8 @@ class GuideTutorialInGame : public FormBase {
   static constexpr Vec2 kDemoRest{-342, 76}, kDemoStrike{246, 76};
 
   void Open() override;
+  // Also ends the typing and the demonstrations.
+  void Close() override;
   void OnClickNextGuide();
   void OnClickSkipTut();
   void StartTutMeleeAttack();
@@ -55,11 +57,11 @@ class GuideTutorialInGame : public FormBase {
   Routine TypeText();
   Routine DemonstrateMelee();
   void PoseMeleeDemo(bool isStriking);
-  void StopDemonstrations();
+  void ExplainMelee(float firstSeconds, float periodSeconds);
   void ShowMarkers(bool onHero, bool onEnemy);
   void Finish();
 
-  RoutineHandle typing_, melee_;
+  RoutineHandle typing_;
 };
 
 }  // namespace dusk

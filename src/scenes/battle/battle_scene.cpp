@@ -50,8 +50,14 @@ void BuildBattleScene() {
   AddHud(scene);
   AddButtonBar(scene);
   AddBanners(scene);
+  AddReviveOffer(scene);
+  AddResultScreen(scene);
+  AddFirstMatchGuide(scene);
+  AddTapTutorial(scene);
+  scene.manager->formTuts = BuildTutorialOverlay(scene.tutorial);
 
   AddBattleRewards(scene);
+  AddResultPopups(scene);
   scene.manager->formTabs = BuildTopBar(scene.topBar);
   scene.manager->formGuide = BuildCurrencyGuide(scene.popups);
   scene.manager->popupInfor = BuildMessagePopup(scene.popups);

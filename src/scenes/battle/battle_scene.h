@@ -23,6 +23,11 @@ void AddScreenEffects(const BattleScene& scene);
 void AddHud(const BattleScene& scene);
 void AddButtonBar(const BattleScene& scene);
 void AddBanners(const BattleScene& scene);
+void AddReviveOffer(const BattleScene& scene);
+void AddResultScreen(const BattleScene& scene);
+void AddResultPopups(const BattleScene& scene);
+void AddFirstMatchGuide(const BattleScene& scene);
+void AddTapTutorial(const BattleScene& scene);
 void AddHeroSide(const BattleScene& scene);
 
 // Gives a button every hero's pictures of an action, such as "transform".

@@ -6,8 +6,10 @@
 namespace dusk {
 
 class FormLoading;
+class FormLoadingGame;
 class FormNotifiAchie;
 class FormTab;
+class FormTut;
 class PopupInfor;
 class UIManager;
 
@@ -15,6 +17,9 @@ class UIManager;
 Ref<FormTab> BuildTopBar(Ref<Object> parent, Ref<UIManager> ui = nullptr);
 Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent);
 Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent);
+// The cover between a match and the menu.
+Ref<FormLoadingGame> BuildReturnCover(Ref<Object> parent);
+Ref<FormTut> BuildTutorialOverlay(Ref<Object> parent);
 Ref<FormNotifiAchie> BuildAchievementBanner(Ref<Object> parent);
 // The turning ring in the middle of a cover.
 void AddWaitingSign(Ref<Object> parent);

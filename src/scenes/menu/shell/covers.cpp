@@ -70,6 +70,8 @@ void AddCovers(const MenuScene& scene) {
   AddWaitingSign(ui.obj_panelIAP);
   ui.img_LoadingUI = BuildLoadingOverlay(scene.overlay);
   ui.formLoading = BuildLoadingScreen(scene.overlay);
+  ui.formLoadingGame = BuildReturnCover(scene.overlay);
+  ui.formTut = BuildTutorialOverlay(scene.tutorial);
 }
 
 void RaiseMessagesAndCovers(const MenuScene& scene) {

@@ -1,0 +1,46 @@
+#include "match/result/popup_watch_ads.h"
+
+#include <cmath>
+
+#include "engine/anim/tween_animation.h"
+#include "engine/time/random.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "match/result/form_end_game.h"
+#include "profile/config_manager.h"
+#include "rewards/popups/popup_reward.h"
+#include "services/ks_interface.h"
+
+namespace dusk {
+
+void PopupWatchAds::Open(int payout) {
+  coin = ToInt<int>(std::abs(std::nearbyint(Random::Range(minPercent, maxPercent) * static_cast<float>(payout) / 100)));
+  ShowButtons(false);
+  Self()->SetActive(true);
+  if (BG) BG->Restart();
+}
+
+void PopupWatchAds::ShowButtons(bool shown) {
+  for (const Ref<Object> button : {objTextNoThanks, objButtonWatchAds, objButtonClose}) {
+    if (button) button->SetActive(shown);
+  }
+}
+
+void PopupWatchAds::_WatchAdsClick() {
+  GameManager::instance->PlayClick();
+  KS_Interface::Current->ShowVideoAd(reward::kWinBonus);
+}
+
+void PopupWatchAds::WatchAdsSuccessful() {
+  if (coin > 0) {
+    GameManager::instance->AddCoin(coin);
+    ConfigManager::instance->AddLogManager(true, coin, "WatchVideoWin", 0);
+  }
+  FormEndGame& result = *GameManager::instance->formEndGame;
+  result.goldAll += coin;
+  result.txt_GoldTotal->text = std::to_string(result.goldAll);
+  if (popupReward) popupReward->Open(coin);
+  Self()->SetActive(false);
+}
+
+}  // namespace dusk

@@ -1,0 +1,113 @@
+#include "match/tutorial/spotlight.h"
+
+#include <algorithm>
+
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/raycast.h"
+#include "engine/ui/text.h"
+
+namespace dusk {
+namespace {
+
+constexpr float kFadeInSeconds = 0.25f;
+constexpr float kOpeningMarginPixels = 12;
+constexpr float kScreenMarginPixels = 24;
+constexpr float kBubbleGapPixels = 130;  // room for the hand
+
+void Place(Ref<Object> object, Rect rect) {
+  object->SetAnchoredPosition((rect.min + rect.max) / 2.f);
+  object->SetSize(glm::max(rect.max - rect.min, Vec2(0)));
+}
+
+bool CanBePressed(Ref<Button> button, const HitMap& hits) {
+  const Rect rect = button->Self()->WorldRect();
+  const Vec2 centre = Canvas::WorldToScreen((rect.min + rect.max) / 2.f);
+  return button->IsInteractable() && PressHandlerOf(hits.At(centre)) == Ref<PointerHandler>(button);
+}
+
+}  // namespace
+
+void Spotlight::PointAt(Cue cue, std::function<void()> onOver) {
+  Clear();
+  caption->text.clear();
+  for (const Caption& line : cue.caption) caption->text += (caption->text.empty() ? "" : "\n") + Tr(line);
+  cue_ = std::move(cue);
+  onOver_ = std::move(onOver);
+  seconds_ = missingSeconds_ = 0;
+}
+
+void Spotlight::Clear() {
+  ++cueCount_;
+  cue_.reset();
+  Light(nullptr);
+}
+
+void Spotlight::LateUpdate() {
+  if (!cue_) return;
+  const std::vector<Ref<Button>> buttons = FindButtons();
+  missingSeconds_ = buttons.empty() ? missingSeconds_ + Time::UnscaledDelta() : 0;
+  if (missingSeconds_ > kPatienceSeconds) return End();
+
+  // The question is what the player could press without the shade.
+  shade->blocksRaycasts = false;
+  const HitMap hits;
+  shade->blocksRaycasts = true;
+  const auto found = std::ranges::find_if(buttons, [&](Ref<Button> button) { return CanBePressed(button, hits); });
+  Light(found == buttons.end() ? nullptr : *found);
+  if (!lit_) return;
+
+  seconds_ += Time::UnscaledDelta();
+  shade->alpha = Clamp01((seconds_ - cue_->delaySeconds) / kFadeInSeconds);
+  const Rect world = lit_->Self()->WorldRect();
+  Surround({Vec2(Self()->ToLocal(Vec3(world.min, 0))) - kOpeningMarginPixels,
+            Vec2(Self()->ToLocal(Vec3(world.max, 0))) + kOpeningMarginPixels});
+}
+
+std::vector<Ref<Button>> Spotlight::FindButtons() const {
+  const std::vector<Ref<Button>> all = Object::FindAll<Button>();
+  std::vector<Ref<Button>> found;
+  for (const std::string& name : cue_->buttons) {
+    std::ranges::copy_if(all, std::back_inserter(found),
+                         [&](Ref<Button> button) { return std::ranges::count(button->BoundNames(), name) > 0; });
+  }
+  return found;
+}
+
+void Spotlight::Light(Ref<Button> button) {
+  shade->Self()->SetActive(static_cast<bool>(button));
+  if (std::exchange(lit_, button) == button || !button || !cue_->endsOnPress) return;
+  // This runs after the button's own work, which may already have moved the lesson on to another cue.
+  button->onClick.Add([self = Ref(this), count = cueCount_] {
+    if (self && self->cueCount_ == count) self->End();
+  });
+}
+
+void Spotlight::Surround(Rect opening) {
+  const Rect all = Self()->LocalRect();
+  Place(blinds[0], {all.min, {opening.min.x, all.max.y}});
+  Place(blinds[1], {{opening.max.x, all.min.y}, all.max});
+  Place(blinds[2], {{opening.min.x, all.min.y}, {opening.max.x, opening.min.y}});
+  Place(blinds[3], {{opening.min.x, opening.max.y}, {opening.max.x, all.max.y}});
+  Place(frame, opening);
+
+  // The hand and the bubble go on the side that faces the middle of the screen.
+  const Vec2 centre = (opening.min + opening.max) / 2.f;
+  const bool isBelow = centre.y > 0;
+  const float edge = isBelow ? opening.min.y : opening.max.y;
+  hand->SetAnchoredPosition({centre.x, edge});
+  hand->SetAngle(isBelow ? 0 : 180);
+
+  const Vec2 half = bubble->Size() / 2.f;
+  const Vec2 wanted{centre.x, edge + (isBelow ? -1 : 1) * (kBubbleGapPixels + half.y)};
+  const Vec2 reach = all.max - half - kScreenMarginPixels;
+  bubble->SetAnchoredPosition(glm::clamp(wanted, -reach, reach));
+}
+
+void Spotlight::End() {
+  Clear();
+  std::exchange(onOver_, {})();
+}
+
+}  // namespace dusk

@@ -1,0 +1,145 @@
+#include "core/settings/data_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "match/result/form_download.h"
+#include "match/result/form_end_game.h"
+#include "match/result/form_rate.h"
+#include "match/result/form_save_me.h"
+#include "match/result/payout.h"
+#include "match/tutorial/form_tut.h"
+#include "profile/variable_system.h"
+#include "services/ks_interface.h"
+#include "shop/currency/form_coins.h"
+#include "shop/packs/form_pack_iap.h"
+#include "support/battle_fixture.h"
+
+namespace dusk {
+namespace {
+
+static_assert(CoinsPerEnemy(10, 11, 190) == 330);
+static_assert(CoinsPerEnemy(10, 15, 190) == 230, "the cut has a limit");
+static_assert(CoinsPerEnemy(10, 4, 190) == 380, "and is never a gain");
+
+class SettlementTest : public BattleTest {
+ protected:
+  SettlementTest() {
+    ShopLesson::step = ShopLesson::kPlay;
+    VariableSystem::IsRemoveAdsForever = true;
+    Profile().percent_RwNotthing = 1;
+  }
+
+  void Enter(int level, int furthest) {
+    Load();
+    Profile().LevelSelected = level;
+    Profile().LevelCurrent = level;
+    Profile().LevelMax = furthest;
+  }
+
+  void Settle(bool won) {
+    manager->isWin = won;
+    manager->SetInforEndGame();
+    Profile().LevelSelected = 0;  // the fixture has no other level to load
+    Profile().LevelCurrent = 0;
+  }
+};
+
+TEST_F(SettlementTest, OnlyTheFurthestLevelOpensTheNextAndTheLastOneCompletesTheStory) {
+  const struct {
+    int level, furthest, after, morrin, completed;
+  } cases[]{{2, 5, 5, 0, 0}, {5, 5, 6, 0, 0}, {6, 6, 7, 1, 0}, {99, 99, 99, 1, 1}};
+  for (const auto& [level, furthest, after, morrin, completed] : cases) {
+    SCOPED_TRACE(level);
+    Enter(level, furthest);
+    Settle(true);
+    EXPECT_EQ(Prefs::GetInt("levelmax1"), after);
+    EXPECT_EQ(DataManager::GetUnlockTransform(2), morrin);
+    EXPECT_EQ(Prefs::GetInt("level100passed"), completed);
+    EXPECT_EQ(Prefs::GetInt("achievementReveal11"), completed);
+  }
+}
+
+TEST_F(SettlementTest, LootAndTheFirstWinBonusArePaidOnce) {
+  Profile().percent_RwNotthing = 0;
+  Profile().percent_RwGem = 1;
+  Profile().rewardGem = 4;
+  const int gems = Profile().Gem;
+  for (int win = 0; win < 2; ++win) {
+    Enter(1, 2);
+    view->firstBonusMatch = 9;
+    Settle(true);
+    EXPECT_EQ(Profile().Gem, gems + 4 + 9);
+  }
+}
+
+TEST_F(SettlementTest, DoubleCoinsPayTwiceAndTheLabelEndsOnTheTotal) {
+  Enter(1, 2);
+  view->firstBonusMatch = 10;
+  Profile().IapDouble = 1;
+  Profile().isDoubleRewarded = true;
+  const int coins = Profile().Gold;
+  Settle(true);
+  EXPECT_EQ(Profile().Gold, coins + 10 + 2 * manager->goldAll);
+  Play(3);
+  EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(2 * manager->goldAll));
+}
+
+TEST_F(SettlementTest, APackIsOfferedAtItsLevelAndAgainAfterThreeLosses) {
+  for (const auto [won, offered] :
+       {std::pair{true, true}, {true, false}, {false, false}, {false, false}, {false, true}}) {
+    Enter(2, 3);
+    Settle(won);
+    EXPECT_EQ(manager->formPackIAP->isOpened, offered);
+  }
+}
+
+TEST_F(SettlementTest, TheCapsuleLessonPutsTheOffersAside) {
+  Enter(4, 4);
+  Profile().CountMatch = 9;
+  Settle(true);
+  EXPECT_EQ(CapsuleLesson::step, CapsuleLesson::kOpenCapsules);
+  EXPECT_EQ(manager->formTuts->Shown(), FormTut::Highlight::btnBackMenu);
+  EXPECT_FALSE(manager->formRate->isOpened || manager->formPackIAP->isOpened);
+}
+
+TEST_F(SettlementTest, APromotionPaysAndDoesNotReturn) {
+  for (const bool promoted : {true, false}) {
+    Enter(0, 0);
+    KS_Interface::Current->PushEnable = 1;
+    Profile().CountMatch = 2;
+    Settle(false);
+    ASSERT_EQ(manager->formDownload->isOpened, promoted);
+    if (promoted) manager->formDownload->OnclickDownload();
+  }
+  EXPECT_EQ(Profile().Gold, 500 + KS_Interface::DownloadRewardCoins);
+}
+
+TEST_F(SettlementTest, AWinDuringTheReviveOfferSettlesOnce) {
+  Begin();
+  manager->SetEndgame();
+  Play(1.5f);
+  ASSERT_TRUE(manager->formSaveMe->isOpened);
+  view->HealthEnemy = 0;
+  manager->SetEndgame();
+  manager->SetEndgame();
+  Play(15);
+  EXPECT_EQ(Profile().CountMatch, 1);
+  EXPECT_EQ(Profile().CountMatchWin, 1);
+}
+
+TEST_F(SettlementTest, TheReviveCountWaitsForTheShopEvenInItsLastSecond) {
+  Begin();
+  Profile().Gem = 4;
+  manager->SetEndgame();
+  Play(10.7f);
+  ASSERT_EQ(manager->formSaveMe->count, 0);
+  manager->formSaveMe->BtnBuyReborn();
+  Play(5);
+  EXPECT_EQ(Profile().CountMatch, 0);
+  EXPECT_EQ(Profile().Gem, 4);
+  manager->formShops->Close();
+  Play(3);
+  EXPECT_EQ(Profile().CountMatch, 1);
+}
+
+}  // namespace
+}  // namespace dusk
