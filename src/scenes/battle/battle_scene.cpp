@@ -3,6 +3,7 @@
 #include "core/random/random_by_weight.h"
 #include "core/scene/load_scene_manager.h"
 #include "core/screen/screen_fitting.h"
+#include "fighters/skills/action_skill.h"
 #include "match/check_lose.h"
 #include "match/game_manager.h"
 #include "match/game_view.h"
