@@ -37,7 +37,7 @@ Ref<Object> AddPreview(Ref<Object> stage, int id) {
 
 void AddCard(Ref<FormKi> form, Ref<Object> grid, int id) {
   const auto card = Card(grid, 316, 350).PopIn(0.04f * id).OnClick(BIND(form, FormKi, Select, id));
-  form->lstObjectSlect.push_back(Picture(card, "ui/frame_glow").Fill(-26).Tint(kGold));
+  form->lstObjectSlect.push_back(Picture(card, "ui/card_gold").Fill());
   form->lstPetName.push_back(Label(card, Style::Strong).Width(280).Top(0, 40));
   const auto portrait = Picture(card, fmt::format("portraits/friends/teammate_{}", id), 180).At(0, 20);
   const auto lock = Picture(card, Icon::Lock, 60).At(104, -34);
