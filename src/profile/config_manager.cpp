@@ -6,7 +6,6 @@
 #include "core/scene/singleton.h"
 #include "core/settings/data_manager.h"
 #include "core/util/format.h"
-#include "engine/scene/notifications.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
 #include "profile/text/tr.h"
@@ -91,7 +90,7 @@ ConfigManager::ConfigManager()
       IsBox2Open("Box2Open"),
       IsBox3Open("Box3Open"),
       IsBox4Open("Box4Open"),
-      Vip(keys::key_VipCurrent, 0, IntRange{0, kTopVip}, [] { NotificationCenter::Post(kVipChanged); }),
+      Vip(keys::key_VipCurrent, 0, IntRange{0, kTopVip}),
       FreeRemovedown([] { return Mirrored::Slot{"freeRemoveDown"}; }),
       IsHackWin("isHackWin"),
       indexOpenMenu("indexOpenMenu") {}

@@ -23,8 +23,6 @@ class ConfigManager : public Component {
  public:
   static inline Ref<ConfigManager> instance;
 
-  // Posted whenever `Vip` is assigned.
-  static constexpr std::string_view kVipChanged = "VipChanged";
   static constexpr int kTopVip = 7;
   static constexpr int kPowerPerCoin = 450;
 

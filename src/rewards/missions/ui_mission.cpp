@@ -59,7 +59,7 @@ void UIMission::Close() {
   DailyTaskClose();
   CloseIfOpen(UIAchivement);
   Self()->SetActive(false);
-  UIManager::instance->formHome->notifyDailyMission->SetActive(CheckDailyTask() || CheckAchivement());
+  UIManager::instance->formHome->notifyDailyMission->SetActive(HasAnythingToClaim());
 }
 
 void UIMission::ShowDailyTasks() {

@@ -20,6 +20,7 @@ class UIMission : public FormBase {
   virtual void SetNotify();
   virtual bool CheckDailyTask();
   virtual bool CheckAchivement();
+  bool HasAnythingToClaim() { return CheckDailyTask() || CheckAchivement(); }
   virtual void _DailyTaskClick();
   virtual void _AchivementClick();
   virtual void DailyTaskClose();

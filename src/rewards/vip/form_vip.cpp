@@ -47,9 +47,13 @@ void FormVIP::Open() {
 }
 
 void FormVIP::Close() {
-  const int level = ConfigManager::instance->Vip;
-  UIManager::instance->formHome->notifi_Vip->SetActive(level < kPages && lst_VipClass.at(level).IsPending());
+  UIManager::instance->formHome->notifi_Vip->SetActive(HasPageToClaim());
   FormBase::Close();
+}
+
+bool FormVIP::HasPageToClaim() const {
+  const int level = ConfigManager::instance->Vip;
+  return level < kPages && lst_VipClass.at(level).IsPending();
 }
 
 void FormVIP::LoadData(bool /*isLoad*/) {

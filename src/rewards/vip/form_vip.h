@@ -43,6 +43,8 @@ class FormVIP : public FormBase {
   // Only one page shows its bar: the furthest that the player has reached.
   void SetBarVip(int vipCurrent, int id, int percent);
 
+  // Whether the page of the player's level is finished.
+  bool HasPageToClaim() const;
   // Claims the page shown, if it is finished and not yet claimed.
   void OnclickReward();
   void Next() { Turn(1); }
