@@ -66,7 +66,7 @@ void FormHome::Open() {
   UIManager& ui = *UIManager::instance;
   ui.formTab->SetActiveButtonSetting(true);
   ui.SetMenuMusic();
-  notifyDailyMission->SetActive(ui.UIMission && (ui.UIMission->CheckDailyTask() || ui.UIMission->CheckAchivement()));
+  notifyDailyMission->SetActive(ui.UIMission->HasAnythingToClaim());
   if (UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel)) {
     objLockCapsule->SetActive(false);
     objLockTeammate->SetActive(false);
@@ -104,7 +104,7 @@ void FormHome::ShowVipBadge() {
   try {
     FormVIP& vip = *UIManager::instance->formVip;
     vip.LoadData(false);
-    if (vip.lst_VipClass.at(vip.vipPoint_Current).IsPending()) notifi_Vip->SetActive(true);
+    notifi_Vip->SetActive(vip.HasPageToClaim());
   } catch (const std::exception&) {
     Log::Warning("failed load data vip");
   }
