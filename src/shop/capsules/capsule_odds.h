@@ -2,7 +2,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "engine/scene/component.h"
 
 namespace dusk {
 
@@ -17,9 +18,6 @@ inline constexpr int kDrawsPerBatch = 11;
 class CapsuleOdds {
  public:
   using Weights = std::array<float, CapsuleReward::kCount>;
-
-  // Clears the stored spending of both kinds: it counts for one sitting only.
-  static void ForgetSpending();
 
   void Reset() { probItems = probItemsDefault; }
   // Draws a kind of reward, and shifts the weights by it.
@@ -36,6 +34,12 @@ class CapsuleOdds {
   Weights probItems{};
   std::array<float, 3> costedItems{};
   int costItem = 0;
+};
+
+// Spending counts for one sitting only. This clears it at quit, so it belongs on an object that is always active.
+class CapsuleSpendingReset : public Component {
+ public:
+  void OnApplicationQuit() override;
 };
 
 }  // namespace dusk

@@ -23,7 +23,6 @@ class LootBoxPlugin : public Component {
   void Awake() override { ResetProb(); }
   void OnEnable() override;
   void OnDisable() override;
-  void OnApplicationQuit() override { CapsuleOdds::ForgetSpending(); }
 
   void ResetProb();
   void OpenCapsule();

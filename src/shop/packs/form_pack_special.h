@@ -17,6 +17,7 @@ class FormPackSpecial : public FormBase, public PackGifts {
  public:
   void Update() override;
   void Open() override;
+  void Close() override;
   void OpenPack(int pack);
   // Any pack but a special one leaves the art and the amounts as they are.
   void ShowPack(int pack);
@@ -37,7 +38,6 @@ class UntilPackBought : public Component {
  public:
   explicit UntilPackBought(int pack) : pack_(pack) {}
 
-  void OnEnable() override { Update(); }
   void Update() override;
 
  private:

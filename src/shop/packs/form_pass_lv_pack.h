@@ -22,13 +22,14 @@ class FormPassLvPack : public PopupBase {
   struct Cell {
     Ref<Text> amount;
     Ref<Image> currency;
-    Ref<Object> veil, check, lock;
+    Ref<Object> veil, check, lock, shine;
   };
 
   // Whether a gift of either track can be claimed now.
   static bool HasGiftWaiting();
 
   void Open() override;
+  void Close() override;
   void OpenTrack(TypePack track);
   // Opens on the track that the player is most likely to want.
   void OpenCurrentTrack();
@@ -42,21 +43,9 @@ class FormPassLvPack : public PopupBase {
   std::vector<Ref<Text>> lst_txtLevel;    // Over each column.
   std::vector<Ref<Object>> lst_TabLight;  // By track.
   Ref<Text> txt_Caption;
-  Ref<Object> notice;  // On the button that opens it, while a gift waits.
 
  private:
   void ShowGifts();
-};
-
-// Keeps that notice right on the home screen.
-class PassGiftNotice : public Component {
- public:
-  explicit PassGiftNotice(Ref<Object> notice) : notice_(notice) {}
-
-  void OnEnable() override { notice_->SetActive(FormPassLvPack::HasGiftWaiting()); }
-
- private:
-  Ref<Object> notice_;
 };
 
 }  // namespace dusk
