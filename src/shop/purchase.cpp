@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "rewards/popups/form_gift_reward.h"
 #include "screens/ui_manager.h"
@@ -19,9 +18,7 @@ void BeginPurchase(int itemId, Ref<Object> waitPanel) {
 
 void ShowReward(int idGift, int amount) {
   const auto popup = UIManager::instance ? UIManager::instance->formGiftReward : GameManager::instance->formGiftReward;
-  popup->idGift = idGift;
-  popup->txt_Gift->text = fmt::format("+{}", amount);
-  popup->Open();
+  popup->Show(idGift, amount);
 }
 
 void ShowOnly(const std::vector<Ref<Object>>& objects, int index) {

@@ -36,7 +36,9 @@ bool Pay(const Offer& offer, int price) {
   ConfigManager& profile = *ConfigManager::instance;
   Stored<int>& balance = inCoins ? profile.Gold : profile.Gem;
   if (balance < price) {
-    UIManager::instance->formGuide->Show(inCoins);
+    using namespace UIConstant::GlobalData;
+    UIManager::instance->formGuide->Init(inCoins ? PaymentType::Gold : PaymentType::Gem,
+                                         inCoins ? GetStringNotEnoughCoin() : GetStringNotEnoughGem());
     return false;
   }
   balance -= price;

@@ -25,7 +25,9 @@ class LootBoxPlugin : public Component {
   void OnDisable() override;
 
   void ResetProb();
+  void Show() { Self()->SetActive(true); }
   void OpenCapsule();
+  void OpenBatch() { StartRoutine(IERandomExtraCapsule()); }
   void ChangeProbAfterOpen(int idReward) { odds.Shift(idReward); }
   void OpenTenCapsule() { Choose(odds.probItems); }
   Routine IERandomExtraCapsule();

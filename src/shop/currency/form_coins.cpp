@@ -98,8 +98,10 @@ void FormCoins::GrantRemoveAds() {
 void FormCoins::PurchaseSuccessRemoveAds() {
   GrantRemoveAds();
   HideOwnedOffers();
+  // A match shows no message, and a mark left on its popup would turn the next refusal into congratulations.
+  if (!UIManager::instance) return;
   popInfor->isSuccess = true;
-  if (UIManager::instance) UIManager::instance->ShowDialogCoin();
+  UIManager::instance->ShowDialogCoin();
 }
 
 void FormCoins::Buy(int itemId) { BeginPurchase(itemId); }

@@ -48,8 +48,4 @@ void FormPackSpecial::OnClickBuyPack() {
   if (IsSpecial(id)) BeginPurchase(item::kFirstMoneyPack + id);
 }
 
-void UntilPackBought::Update() {
-  if (IsBought(pack_)) Self()->SetActive(false);
-}
-
 }  // namespace dusk

@@ -33,15 +33,4 @@ class FormPackSpecial : public FormBase, public PackGifts {
   std::vector<Ref<Text>> lstTxtGift;
 };
 
-// Takes its object away once the pack is bought.
-class UntilPackBought : public Component {
- public:
-  explicit UntilPackBought(int pack) : pack_(pack) {}
-
-  void Update() override;
-
- private:
-  int pack_;
-};
-
 }  // namespace dusk

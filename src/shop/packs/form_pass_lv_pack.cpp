@@ -70,6 +70,7 @@ void FormPassLvPack::Open() {
 void FormPassLvPack::Close() {
   UIManager::ClickIfInMenu();
   PopupBase::Close();
+  if (onClosed) onClosed();
 }
 
 void FormPassLvPack::OpenTrack(TypePack track) {

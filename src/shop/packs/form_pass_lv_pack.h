@@ -43,6 +43,7 @@ class FormPassLvPack : public PopupBase {
   std::vector<Ref<Text>> lst_txtLevel;    // Over each column.
   std::vector<Ref<Object>> lst_TabLight;  // By track.
   Ref<Text> txt_Caption;
+  std::function<void()> onClosed;
 
  private:
   void ShowGifts();

@@ -17,4 +17,9 @@ inline constexpr int kFirstSpecialPack = 4;
 
 constexpr bool IsPack(int pack) { return pack >= 0 && pack < kPackCount; }
 
+// What the pack's contents would cost in the currency shop, at the best rates that its own price can buy there.
+int WorthInDollars(int pack);
+// How much more that is than its price, to the ten below.
+int ExtraPercent(int pack);
+
 }  // namespace dusk
