@@ -57,11 +57,13 @@ void BuildBattleScene() {
   AddTapTutorial(scene);
   scene.manager->formTuts = BuildTutorialOverlay(scene.tutorial);
 
+  scene.manager->popupInfor = BuildMessagePopup(scene.popups);
+  AddStore(scene);
   AddBattleRewards(scene);
   AddResultPopups(scene);
   scene.manager->formTabs = BuildTopBar(scene.topBar);
   scene.manager->formGuide = BuildCurrencyGuide(scene.popups);
-  scene.manager->popupInfor = BuildMessagePopup(scene.popups);
+  scene.manager->popupInfor->Self()->SetAsLastSibling();
 }
 
 }  // namespace dusk

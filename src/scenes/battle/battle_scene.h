@@ -28,6 +28,7 @@ void AddResultScreen(const BattleScene& scene);
 void AddResultPopups(const BattleScene& scene);
 void AddFirstMatchGuide(const BattleScene& scene);
 void AddTapTutorial(const BattleScene& scene);
+void AddStore(const BattleScene& scene);
 void AddHeroSide(const BattleScene& scene);
 
 // Gives a button every hero's pictures of an action, such as "transform".

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "scenes/menu/rewards/menu_rewards.h"
 #include "scenes/menu/shell/shell.h"
+#include "scenes/menu/store/menu_store.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/guides.h"
@@ -53,6 +54,7 @@ void BuildMenuScene() {
   // The features, from back to front within each layer.
   AddStoryMap(scene);
   AddTeammatePicker(scene);
+  AddStore(scene);
   AddMenuRewards(scene);
 
   ui->formGuide = BuildCurrencyGuide(scene.popups);

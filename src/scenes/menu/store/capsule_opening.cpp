@@ -42,7 +42,7 @@ Ref<Capsule> BuildOpeningCapsule(Ref<FormCapsules> form, BoxType type) {
   animation->animIdle = "opened";
   animation->eventEnd = "end";
 
-  const auto confetti = Confetti(root, type == BoxType::Rare ? 90 : 60, 2000);
+  const auto confetti = SparkBurst(root, type == BoxType::Rare ? 90 : 60, 2000);
   confetti->playOnEnable = false;
   // On the screen itself, so that the sound rings on after the capsule has gone.
   const auto speaker = Group(form->Self()).Named("Speaker").Add<AudioSource>();

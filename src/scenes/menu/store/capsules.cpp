@@ -5,6 +5,7 @@
 
 #include "core/random/random_by_weight.h"
 #include "scenes/menu/store/menu_store.h"
+#include "scenes/shared/rewards/reward_popups.h"
 #include "scenes/shared/store/store.h"
 #include "screens/ui_manager.h"
 #include "shop/capsules/capsule.h"
@@ -144,6 +145,7 @@ void AddCapsules(const MenuScene& scene) {
   AddOffer(form, form->normal, kNormal, row);
   AddOffer(form, form->rare, kRare, row);
   form->popupGiftCapsule = BuildBatchPopup(scene.popups, form);
+  form->popupGiftTeammate = BuildGiftTeammate(scene.popups);
 }
 
 }  // namespace dusk

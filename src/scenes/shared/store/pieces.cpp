@@ -24,8 +24,8 @@ Widget<Text> ExtraBurst(Ref<Object> parent, float side, const Words& percent) {
   return {figure.At(0, side * 0.08f), {.object = burst, .caption = figure}};
 }
 
-Ref<ParticleSystem> Confetti(Ref<Object> parent, int count, float speed) {
-  const auto sparks = Group(parent).Named("Confetti").Add<ParticleSystem>();
+Ref<ParticleSystem> SparkBurst(Ref<Object> parent, int count, float speed) {
+  const auto sparks = Group(parent).Named("Sparks").Add<ParticleSystem>();
   sparks->sprite = Sprite("ui/sparkle");
   sparks->palette = {kGold, kCream, kTeal, kRose, kViolet};
   sparks->burst = count;
@@ -49,10 +49,10 @@ void DressReveal(Ref<RevealPopup> popup, Action ok, float height) {
 }
 
 Ref<Object> RevealCell(Ref<Object> cell) {
-  Confetti(cell, 9, 620);
+  SparkBurst(cell, 9, 620);
   const auto spring = [cell](float t) {
-    cell->SetLocalScale(Evaluate(Ease::OutBack, t));
-    cell->SetAngle(25 * (1 - Evaluate(Ease::OutBack, t)));
+    cell->SetLocalScale(Eased(Ease::OutBack, t));
+    cell->SetAngle(25 * (1 - Eased(Ease::OutBack, t)));
   };
   cell->Add<Animator>()->AddState(RevealPopup::kAppear, {.seconds = 0.35f, .sample = spring});
   cell->SetActive(false);

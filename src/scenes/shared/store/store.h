@@ -34,7 +34,7 @@ void StrikeOut(Ref<Object> label, float width);
 // A burst that says how much more a pack holds; the main component is the figure.
 kit::Widget<Text> ExtraBurst(Ref<Object> parent, float side, const kit::Words& percent = {});
 // Coloured sparks that fly out and fall, each time they are played.
-Ref<ParticleSystem> Confetti(Ref<Object> parent, int count, float speed);
+Ref<ParticleSystem> SparkBurst(Ref<Object> parent, int count, float speed);
 
 // Gives a popup its heading, sounds and OK button, for rewards that take up that much height.
 void DressReveal(Ref<RevealPopup> popup, Action ok, float height);
