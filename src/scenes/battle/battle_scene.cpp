@@ -13,6 +13,7 @@
 #include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
 #include "scenes/templates/enemy_cast.h"
+#include "screens/popup_infor.h"
 
 namespace dusk {
 namespace {

@@ -7,6 +7,7 @@
 #include "profile/config_manager.h"
 #include "rewards/popups/form_gift_reward.h"
 #include "rewards/popups/form_gift_teammate.h"
+#include "rewards/reward_item.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/purchase.h"
 
@@ -17,18 +18,18 @@ using CapsuleReward::kCoins;
 using CapsuleReward::kGems;
 
 struct Prize {
-  Stored<int> ConfigManager::*balance;
+  RewardType type;
   int idGift;
   IntRange normal, rare;
 };
 
 // By kind of reward.
 constexpr std::array kPrizes{
-    Prize{&ConfigManager::Gold, FormGiftReward::kCoins, {500, 1199}, {1000, 3999}},
-    Prize{&ConfigManager::Gem, FormGiftReward::kGems, {2, 3}, {4, 8}},
-    Prize{&ConfigManager::HPBooster, FormGiftReward::kHpBooster, {1, 2}, {3, 8}},
-    Prize{&ConfigManager::DMGBooster, FormGiftReward::kDmgBooster, {1, 2}, {3, 8}},
-    Prize{&ConfigManager::Beans, FormGiftReward::kBeans, {1, 3}, {3, 5}},
+    Prize{RewardType::Gold, FormGiftReward::kCoins, {500, 1199}, {1000, 3999}},
+    Prize{RewardType::Gem, FormGiftReward::kGems, {2, 3}, {4, 8}},
+    Prize{RewardType::BoosterHP, FormGiftReward::kHpBooster, {1, 2}, {3, 8}},
+    Prize{RewardType::BoosterDMG, FormGiftReward::kDmgBooster, {1, 2}, {3, 8}},
+    Prize{RewardType::Bean, FormGiftReward::kBeans, {1, 3}, {3, 5}},
 };
 
 // What a teammate who is already recruited pays instead.
@@ -42,11 +43,7 @@ constexpr std::array kPayouts{
     Payout{kCoins, 2500, 5000}, Payout{kGems, 4, 8},        Payout{kGems, 8, 16},
 };
 
-void Add(int kind, int amount) {
-  ConfigManager& profile = *ConfigManager::instance;
-  profile.*kPrizes[kind].balance += amount;
-  if (kind == kCoins || kind == kGems) profile.AddLogManager(kind == kCoins, amount, "Capsule", 0);
-}
+void Add(int kind, int amount) { RewardItem{kPrizes[kind].type, amount}.PayAndReport("Capsule"); }
 
 // The lesson points at the Back button then, which a popup would cover.
 bool IsLessonWaiting() { return CapsuleLesson::step == CapsuleLesson::kLeaveCapsules; }

@@ -2,6 +2,7 @@
 #include "engine/anim/ease.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
+#include "scenes/shared/rewards/celebration.h"
 #include "scenes/shared/store/store.h"
 #include "shop/reveal_popup.h"
 
@@ -42,6 +43,7 @@ void DressReveal(Ref<RevealPopup> popup, Action ok, float height) {
   const Ref<Object> root = popup->Self();
   root->Get<Image>()->color.a = 0.93f;
   Rays(root, 900).PopIn();
+  Confetti(root).At(0, height / 2);
   Ribbon(root, Upper(Key::Congratulations), 900, Tone::Rose).At(0, height / 2 + 130).PopIn();
   popup->buttonOk = PrimaryButton(root, Upper(Key::Ok)).At(0, -height / 2 - 130).OnClick(std::move(ok)).PopIn().Hidden();
   popup->audioSource = root->Add<AudioSource>();
