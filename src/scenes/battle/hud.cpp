@@ -47,7 +47,8 @@ void AddHeroCorner(Ref<Object> root, FormInfor& hud) {
 
   const auto badges = Row(root, 2).Size(440, 52).TopLeft(420, 158);
   badges->alignment = {0, 0.5f};
-  for (const Icon booster : {Icon::BoosterHp, Icon::BoosterDmg}) hud.lst_Booster.push_back(Picture(badges, booster, 52));
+  for (const Icon booster : {Icon::BoosterHp, Icon::BoosterDmg})
+    hud.lst_Booster.push_back(Picture(badges, booster, 52));
   for (int i = 0; i < ConfigManager::kTopVip; ++i) hud.lstImgVips.push_back(Picture(badges, Icon::Crown, 38));
 
   hud.effRegen = Group(root, 500, 100).TopLeft(kBarsLeftPixels + 250, 84).Named("Refill").Hidden();
@@ -67,16 +68,16 @@ void AddComboCounter(Ref<Object> root, FormInfor& hud) {
   const auto combo = Group(root, 260, 170).TopLeft(170, 320).Turn(9).Named("Combo").Hidden();
   hud.obj_hitCombo = combo;
   hud.txt_countHitCombo = Label(combo, Style::Huge).FontSize(104).Size(260, 130).At(0, 24).Tint(kGold);
-  Label(combo, Upper(Phrase("battle.hits")), Style::Strong).At(0, -52);
+  Label(combo, Upper(Phrase("battle.combo")), Style::Strong).At(0, -52);
 
   const auto events = combo.Add<AnimEvent>();
   const auto animator = hud.animHitCombo = combo.Add<Animator>();
   constexpr float kPunchSeconds = 0.18f;
   const auto punch = [combo](float t) { combo.Scale(Lerp(1.35f, 1.f, Eased(Ease::OutQuad, t))); };
   animator->AddState(std::string(FormInfor::kComboState),
-                     {.seconds = kPunchSeconds,
-                      .sample = punch,
-                      .events = {{kPunchSeconds, [events] { events->EndScaleHitCombo(); }}}});
+                     {.seconds = kPunchSeconds, .sample = punch, .events = {{kPunchSeconds, [events] {
+                                                                               events->EndScaleHitCombo();
+                                                                             }}}});
   animator->AddState(std::string(AnimEvent::kComboRestState), {.sample = [combo](float) { combo.Scale(1); }});
 }
 
@@ -93,8 +94,8 @@ Ref<Object> KiWarning(Ref<Object> root) {
   constexpr float kSeconds = 1.3f;
   const auto animator = warning.Add<Animator>();
   animator->defaultState = "warn";
-  animator->AddState("warn",
-                     {.seconds = kSeconds, .sample = sample, .events = {{kSeconds, [closer] { closer->CloseAnim(); }}}});
+  animator->AddState(
+      "warn", {.seconds = kSeconds, .sample = sample, .events = {{kSeconds, [closer] { closer->CloseAnim(); }}}});
   return warning;
 }
 
@@ -111,7 +112,8 @@ void AddHud(const BattleScene& scene) {
   hud->ObjNotMana = KiWarning(root);
   scene.manager->txt_Gold = CurrencyPill(root, Icon::Coin).TopRight(404, 56);
   scene.manager->txtGems = CurrencyPill(root, Icon::Gem).Width(220).TopRight(144, 56);
-  scene.view->txtTitle = Label(root, Style::Body).Size(1100, 96).Top(60, 232).Tint(kGreen).PopIn().Hidden();
+  scene.view->txtTitle =
+      Label(root, Style::Strong).FontSize(34).Size(980, 96).BottomLeft(530, 66).Tint(kGreen).PopIn().Hidden();
 
   const auto win = RoundButton(root, Icon::Trophy).TopRight(78, 150).OnClick(BIND(hud, FormInfor, HackWin)).Hidden();
   win.Self()->tag = "DevTool";
