@@ -11,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/buttons/button_manager.h"
 #include "match/game_manager.h"
+#include "match/game_view.h"
 #include "match/hero_art.h"
 #include "match/result/form_loading_game.h"
 #include "match/result/popup_watch_ads.h"
@@ -24,6 +26,7 @@
 #include "rewards/vip/mission_vip.h"
 #include "screens/form_loading.h"
 #include "services/ks_interface.h"
+#include "shop/purchase.h"
 
 namespace dusk {
 namespace {
@@ -33,6 +36,13 @@ constexpr int kTarok = static_cast<int>(Hero::Tarok);
 std::string NextSaleKey() { return VariableSystem::TarokSaleKey(DataManager::GetLevelCharacter(kTarok) + 1); }
 
 void PlayOn(Ref<Object> object, std::string_view state) { object->Get<Animator>()->Play(state); }
+
+// The scene outlives the profile by a second, in which nothing that needs the profile may run.
+void PutFightAway(const GameManager& manager) {
+  const GameView& view = *manager.gameView;
+  for (const auto object : {view.obj_LstPlayer, view.obj_LstEnemy, manager.buttonManager->Self()})
+    object->SetActive(false);
+}
 
 }  // namespace
 
@@ -61,6 +71,7 @@ void FormEndGame::Open() {
 
 void FormEndGame::Close() {
   if (std::exchange(isClose, true)) return;
+  PutFightAway(*GameManager::instance);
   Destroy(ConfigManager::instance->Self());
   KS_Interface::Current->StopRandomMoreGame(imgMoregame);
   FormBase::Close();
@@ -104,11 +115,7 @@ Routine FormEndGame::Reveal() {
 
 void FormEndGame::SetX2IAP() { objButtonX2IAP->SetActive(ConfigManager::instance->IapDouble <= 0); }
 
-void FormEndGame::_BuyX2IAPClick() {
-  GameManager::instance->PlayClick();
-  GameManager::instance->loadingIAP->SetActive(true);
-  KS_Interface::Current->PurchaseItem(item::kDoubleCoins);
-}
+void FormEndGame::_BuyX2IAPClick() { BeginPurchase(item::kDoubleCoins); }
 
 void FormEndGame::WatchVideo() { KS_Interface::Current->ShowVideoAd(reward::kWinBonus); }
 

@@ -27,6 +27,19 @@ bool CanBePressed(Ref<Button> button, const HitMap& hits) {
   return button->IsInteractable() && PressHandlerOf(hits.At(centre)) == Ref<PointerHandler>(button);
 }
 
+// A round button has its caption underneath.
+Rect BoundsWithCaption(Ref<Object> button) {
+  Rect bounds = button->WorldRect();
+  for (const Ref<Text> label : button->GetAllInChildren<Text>()) {
+    const Vec3 reach = Vec3(label->FittedSize() / 2.f, 0) * label->Self()->WorldScale();
+    const Rect box = label->Self()->WorldRect();
+    const Vec2 centre = (box.min + box.max) / 2.f;
+    const Vec2 half = glm::abs(Vec2(reach));
+    bounds = {glm::min(bounds.min, centre - half), glm::max(bounds.max, centre + half)};
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void Spotlight::PointAt(Cue cue, std::function<void()> onOver) {
@@ -60,7 +73,7 @@ void Spotlight::LateUpdate() {
 
   seconds_ += Time::UnscaledDelta();
   shade->alpha = Clamp01((seconds_ - cue_->delaySeconds) / kFadeInSeconds);
-  const Rect world = lit_->Self()->WorldRect();
+  const Rect world = BoundsWithCaption(lit_->Self());
   Surround({Vec2(Self()->ToLocal(Vec3(world.min, 0))) - kOpeningMarginPixels,
             Vec2(Self()->ToLocal(Vec3(world.max, 0))) + kOpeningMarginPixels});
 }

@@ -49,7 +49,7 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   for (Ref<Object>& blind : spotlight->blinds) blind = Dimmer(shade, kShadeOpacity).At(0, 0);
 
   spotlight->frame = Group(shade);
-  Picture(spotlight->frame, "ui/frame_glow").Tint(kGold).Fill(-26).Pulse(0.03f, 0.8f);
+  Picture(spotlight->frame, "ui/frame").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
   Picture(spotlight->frame, "ui/frame").Tint(kGold).Fill(-6);
   spotlight->bubble = Bubble(shade, {}, 720, 170).CaptionInto(spotlight->caption).FontSize(38);
   spotlight->hand = Group(shade);

@@ -84,7 +84,7 @@ TEST_F(SettlementTest, DoubleCoinsPayTwiceAndTheLabelEndsOnTheTotal) {
 }
 
 TEST_F(SettlementTest, APackIsOfferedAtItsLevelAndAgainAfterThreeLosses) {
-  for (const auto [won, offered] :
+  for (const auto& [won, offered] :
        {std::pair{true, true}, {true, false}, {false, false}, {false, false}, {false, true}}) {
     Enter(2, 3);
     Settle(won);

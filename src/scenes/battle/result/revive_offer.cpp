@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kReviveGems = 5;
+constexpr float kReviveGems = 4;  // Each offer adds a step, the first one too.
 
 void BuildDial(Ref<Object> panel, Ref<FormSaveMe> form) {
   const auto dial = Group(panel, 300, 300).At(230, 100);

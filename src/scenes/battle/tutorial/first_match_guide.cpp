@@ -99,7 +99,7 @@ void BuildDialogue(Ref<Object> root, Ref<Guide> guide) {
 
 void BuildReminder(Ref<Object> parent, Ref<Guide> guide, const Words& task, int step, Ref<GameManager> manager,
                    bool GameManager::*isDone) {
-  const auto strip = Picture(parent, "ui/card_dark", 1240, 96).Top(0, 240).Named("GuideTask").PopIn(0.3f);
+  const auto strip = Picture(parent, "ui/card_dark", 1000, 96).Top(-40, 200).Named("GuideTask").PopIn(0.3f);
   IconLabel(strip, "result/mouse", task, Style::Strong);
   ShowWhile(strip, [=] { return guide->idGuide == step && !((*manager).*isDone); });
 }
