@@ -41,6 +41,10 @@ Ref<ItemGift> DayCell(Ref<Object> panel, Ref<RewardSystem> week, int id) {
   cell->id = id;
   cell->rewardSys = week;
 
+  const auto light = Group(card).Fill().Hidden().Into(cell->eff_);
+  Picture(light, "ui/frame_glow").Fill(-26).Tint(kTeal).Pulse(0.015f);
+  Picture(light, "ui/card_teal").Fill();
+  Rays(light, 270, kTeal);
   if (isLast) Halo(card, 400);
   const auto gift = Picture(card, kWeek[id].gift, isLast ? 290 : 136).At(0, 2);
   if (isLast) Sparkles(gift.Bob(), 330);
@@ -48,7 +52,6 @@ Ref<ItemGift> DayCell(Ref<Object> panel, Ref<RewardSystem> week, int id) {
   Picture(cover, Icon::Check, 120);
   Label(card, Upper(kWeek[id].name), isLast ? Style::Heading : Style::Strong).Top(0, isLast ? 56 : 40);
   cell->txt_Status = Label(card, isLast ? Style::Title : Style::Heading).Bottom(0, isLast ? 74 : 48).Tint(kGold);
-  cell->eff_ = Picture(card, "ui/frame_glow").Fill(-26).Tint(kTeal).Pulse(0.012f).Hidden();
   card.OnClick(BIND(cell, ItemGift, OnClickOnDay));
   return cell;
 }

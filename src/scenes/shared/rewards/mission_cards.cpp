@@ -71,7 +71,7 @@ void AddAchievementCards(Ref<FormAchievement> page, Ref<Object> panel) {
     const auto row = MissionCard(page->lstItems, 178, Icon::Coin, Icon::Gem);
     const auto card = row->Self();
     Picture(Inset(card, 134, 134).Left(88, 2), kEmblems[i], 120);
-    row->txtInfor = Label(card).FontSize(30).Size(364, 72).TopLeft(170, 54).AlignLeft();
+    row->txtInfor = Label(card).FontSize(27).Size(364, 72).TopLeft(170, 54).AlignLeft();
     row->icon = Picture(card, Icon::Coin, 52).BottomLeft(196, 52);
     row->txtAmount = Label(card, Style::Strong).Width(136).BottomLeft(230, 52).AlignLeft().Tint(kGold);
     row->objOpen = Picture(card, Icon::Lock, 56).BottomRight(58, 54).Tint(kMuted);
