@@ -19,21 +19,22 @@ constexpr float kThinningSeconds = 0.15f;
 // A strip of light from its parent's origin along +x.
 fx::Piece Strip(Ref<Object> parent, float length, float width, Color color, int order = order::kShot + 2) {
   const fx::Piece strip = fx::Shape(parent, "beam", length, color, order);
-  return strip.Stretch(1, width / strip.Picture()->WorldSize().y).At(length / 2, 0);
+  const Vec2 size = strip.Picture()->sprite.WorldSize();
+  return strip.Stretch(1, width / length * size.x / size.y).At(length / 2, 0);
 }
 
 // One unit wide, with a white heart.
 Ref<Object> Stream(Ref<Object> parent, float length, Color color) {
   const auto stream = fx::Anchor(parent, "Stream");
   Strip(stream, length, 1.3f, color);
-  Strip(stream, length, 0.5f, kWhite, order::kShot + 3).Picture()->color = fx::Pale(color, 0.85f);
+  Strip(stream, length, 0.5f, fx::Pale(color, 0.85f), order::kShot + 3);
   return stream;
 }
 
 // The thin line that says where a beam is about to strike.
 Ref<Object> Sight(Ref<Object> parent, Color color) {
   const auto sight = fx::Anchor(parent, "Sight");
-  Strip(sight, kReachUnits, 0.16f, fx::Pale(color, 0.4f)).Picture()->SetAlpha(0.85f);
+  Strip(sight, kReachUnits, 0.18f, fx::Pale(color).WithAlpha(0.9f));
   return sight;
 }
 
@@ -41,7 +42,7 @@ Ref<Object> Flare(Ref<Object> parent, float size, Color color) {
   const auto flare = fx::Anchor(parent, "Flare");
   fx::Light(flare, "glow", size * 2.2f, color);
   fx::Shape(flare, "impact_8", size * 1.5f, color, order::kShot + 3).Spin(300);
-  fx::Shape(flare, "core", size * 0.8f, kWhite, order::kShot + 4).Throb(0.15f, 0.12f);
+  fx::Light(flare, "core", size * 0.8f, kWhite, order::kShot + 4).Throb(0.15f, 0.12f);
   return flare;
 }
 
@@ -100,8 +101,8 @@ Template::Recipe BreathRecipe(const EnemyAttack& attack) {
 
     const auto stream = Stream(shot, length, attack.color), mouth = Flare(shot, width, attack.color);
     const auto head = fx::Anchor(shot, "Head", {length, 0});
-    fx::Shape(head, "fireball", width * 2.2f, attack.color, order::kShot + 3).At(-width * 0.4f, 0).Throb(0.08f, 0.15f);
-    fx::Shape(head, "core", width * 0.7f, kWhite, order::kShot + 4).At(-width * 0.4f, 0);
+    fx::Shape(head, "fireball", width * 2, attack.color, order::kShot + 3).At(-width * 0.4f, 0);
+    fx::Light(head, "fireball", width * 2, fx::kGoldLight, order::kShot + 4).At(-width * 0.4f, 0).Throb(0.08f, 0.15f);
     fx::Play(shot, seconds, false, [=](float t) {
       const float share = Thinning(t * seconds, seconds), stretch = std::max(std::abs(swell->defaultX), 0.5f);
       stream->SetLocalScale({1, width * share * Flicker(t * seconds), 1});

@@ -121,8 +121,8 @@ void BuildEnemy(Ref<Object> object, const Json& kind, int id) {
   for (const float size : {1.4f, 2.f}) Charge(view->posCenterHand, size, glow)->SetLocalPosition({hand - centre, 0});
   view->eff_skill_boss = Charge(object, 1.5f, glow);
   if (kind.Has("aura")) view->eff_skill_boss->SetLocalPosition({PointOf(kind["aura"]), 0});
-  view->pos_Pet = fx::Anchor(object, "pos_Pet", {-1.3f, 1.4f});
-  view->myHealth = HealthBar(object, body.y * 0.5f + 0.65f, isChampion ? 2.2f : 1.5f);
+  view->pos_Pet = fx::Anchor(object, "pos_Pet", {-1.9f, 1.3f});
+  view->myHealth = HealthBar(object, body.y * 0.5f + 0.75f, isChampion ? 2.2f : 1.5f);
   view->hand_Tut = TutorialHand(object);
 }
 

@@ -1,6 +1,4 @@
 // The enemies' flying shots.
-#include <array>
-
 #include "engine/audio/audio_source.h"
 #include "fighters/shots/dragon_skill_shot.h"
 #include "fighters/shots/skill_target.h"
@@ -17,11 +15,13 @@ namespace {
 constexpr float kFanGapUnits = 3.5f, kFanSeconds = 1.1f;
 constexpr float kWheelRadiusUnits = 1.1f, kWheelTurnSeconds = 1.4f;
 constexpr float kSightUnits = 9;
+constexpr float kPictureScale = 1.15f;  // a graze is forgiven
+constexpr Color kHotLight = Color::Hex(0xa07838);
 
 // How a picture of "fx/" flies. Lengths are shares of its width.
 struct MissileShape {
   std::string_view name;
-  float hitRadius;  // a little less than it looks
+  float hitRadius;
   float heart;      // the white spot in it
   float spinDegreesPerSecond = 0;
 };
@@ -54,10 +54,13 @@ class FaceTravel : public Component {
   Vec2 last_{0};
 };
 
-// The dark rim keeps a warm shot readable in front of the sun and the clouds.
+// The sky is warm too, so a shot needs a dark rim and a hot inside to be seen against it.
 void RimmedShape(Ref<Object> parent, std::string_view name, float width, Color color) {
-  const Vec2 size = fx::Shape(parent, name, width, color, order::kShot + 3).Picture()->WorldSize();
-  fx::Shape(parent, name, width, kit::kInk.WithAlpha(0.8f)).Stretch(1 + 0.16f / size.x, 1 + 0.2f / size.y);
+  const fx::Piece rim = fx::Shape(parent, name, width, kit::kInk.WithAlpha(0.85f));
+  const Vec2 size = rim.Picture()->WorldSize();
+  rim.Stretch(1 + 0.16f / size.x, 1 + 0.2f / size.y);
+  fx::Shape(parent, name, width, color, order::kShot + 3);
+  fx::Light(parent, name, width, kHotLight, order::kShot + 4);
 }
 
 void DressMissile(Ref<Object> missile, const EnemyAttack& attack, const MissileShape& shape) {
@@ -71,8 +74,8 @@ void DressMissile(Ref<Object> missile, const EnemyAttack& attack, const MissileS
   fx::Light(look, "glow", 0.9f + radius * 3, attack.color.WithAlpha(0.75f));
   const auto figure = fx::Anchor(look, "Figure");
   figure->SetLocalScale({1, -1, 1});  // upright once it is turned to the left
-  RimmedShape(figure, shape.name, size, attack.color);
-  if (shape.heart > 0) fx::Shape(look, "core", size * shape.heart, kWhite, order::kShot + 4).Throb(0.15f, 0.2f);
+  RimmedShape(figure, shape.name, size * kPictureScale, attack.color);
+  if (shape.heart > 0) fx::Light(look, "core", size * shape.heart, kWhite, order::kShot + 4).Throb(0.15f, 0.2f);
   if (const float spin = shape.spinDegreesPerSecond; spin > 0) {
     fx::Play(figure, 360 / spin, true, [figure](float t) { figure->SetAngle(360 * t); });
   }
@@ -135,7 +138,7 @@ Template::Recipe MissileRecipe(const EnemyAttack& attack) {
     AddMotion(shot, attack.data);
     AddFormation(shot, attack, shape);
     if (const auto halo = attack.data.Find("halo")) {
-      fx::Shape(shot, halo->String(), kWheelRadiusUnits * 2.2f, attack.color.WithAlpha(0.7f)).Appear(0.3f).Spin(-120);
+      fx::Shape(shot, halo->String(), kWheelRadiusUnits * 2.2f, fx::Pale(attack.color).WithAlpha(0.7f)).Appear(0.3f).Spin(-120);
     }
   };
 }
@@ -159,6 +162,7 @@ Template::Recipe DragonRecipe(const EnemyAttack& attack) {
     RimmedShape(head, "dragon_head", size, attack.color);
     fx::Play(head, 1, true, [=](float) {
       bite->SetEnabled(dragon->isOut);
+      for (const auto layer : head->GetAllInChildren<SpriteRenderer>()) layer->SetAlpha(dragon->isOut || layer->additive ? 1 : 0.4f);
       head->SetLocalScale({1, shot->Right().x < 0 ? -1 : 1, 1});
     });
   };
