@@ -17,15 +17,15 @@
 
 namespace dusk {
 
+// An enemy that never attacks.
+struct Foe {
+  int wave = 1;
+  double health = 1000;
+  int kind = 1;
+};
+
 class BattleTest : public EngineTest {
  protected:
-  // An enemy that never attacks.
-  struct Foe {
-    int wave = 1;
-    double health = 1000;
-    int kind = 1;
-  };
-
   explicit BattleTest(EngineOptions options = {}) : EngineTest(std::move(options)) {
     RegisterScenes();
     Prefs::SetInt("tutorial_trans", 1);
