@@ -10,6 +10,7 @@
 #include "screens/menu_background.h"
 #include "screens/settings/ui_setting.h"
 #include "screens/ui_manager.h"
+#include "services/analytics/social_sdk.h"
 #include "services/ks_interface.h"
 
 namespace dusk {
@@ -39,6 +40,7 @@ void FormMenu::Open() {
   FormBase::Open();
   tarokHome->Restart();
   ostrelHome->Restart();
+  SocialSdk::Init();
   ui.FadeOutLoadingUI();
   ui.SetStatusLoadingUI(kOverlayLimitSeconds);
 }
