@@ -9,6 +9,7 @@ namespace dusk::fx {
 namespace {
 
 constexpr float kStrikeSeconds = 0.05f;
+constexpr Color kRimShade{0.2f, 0.2f, 0.36f, 0.8f};
 
 Sprite FxSprite(std::string_view name) { return Sprite("fx/" + std::string(name)); }
 
@@ -106,10 +107,22 @@ Piece Light(Ref<Object> parent, std::string_view name, float width, Color color,
   return piece;
 }
 
+Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color) {
+  constexpr float kRimUnits = 0.06f;
+  const Piece shape = Shape(parent, name, width, color);
+  const Sprite& sprite = shape.Picture()->sprite;
+  // Darker copies that peep out all round it.
+  for (const float angle : {0.f, 120.f, 240.f}) {
+    const Vec2 offset = Direction(angle) * (kRimUnits * sprite.WorldSize().x / width);
+    Anchor(shape, "Rim", offset)->Add<SpriteRenderer>(sprite, order::kShot + 1)->color = color * kRimShade;
+  }
+  return shape;
+}
+
 Piece ShotBody(Ref<Object> parent, std::string_view name, float width, Color color) {
   const float heart = std::min(width * 0.3f, 0.6f);
   Light(parent, "glow", heart * 4, color.WithAlpha(0.7f));
-  const Piece shape = Shape(parent, name, width, color);
+  const Piece shape = Outlined(parent, name, width, color);
   Shape(parent, "core", heart, kWhite, order::kShot + 3);
   return shape;
 }
@@ -121,7 +134,7 @@ Ref<TrailRenderer> Trail(Ref<Object> parent, float width, float seconds, Color c
   trail->startWidth = width;
   trail->time = seconds;
   trail->startColor = color;
-  trail->endColor = color.WithAlpha(0);
+  trail->endColor = color.WithAlpha(color.a * 0.3f);
   return trail;
 }
 
@@ -180,7 +193,7 @@ Ref<ParticleSystem> Smoke(Ref<Object> parent, int count, float size, Color color
 }
 
 void Impact(Ref<Object> parent, float size, Color color) {
-  Light(parent, "glow", size * 1.2f, color, order::kHitEffect).Bloom(0.8f, 1.2f, 0.22f);
+  Light(parent, "glow", size * 1.2f, color.WithAlpha(0.55f), order::kHitEffect).Bloom(0.8f, 1.2f, 0.22f);
   Shape(parent, "ring", size, color, order::kHitEffect + 1).Bloom(0.2f, 1.1f, 0.3f);
   Shape(parent, "impact_8", size, color, order::kHitEffect + 1).Turn(20).Bloom(0.6f, 1.1f, 0.18f);
   Shape(parent, "impact_4", size * 0.9f, kWhite, order::kHitEffect + 3).Bloom(1.1f, 0.2f, 0.22f);

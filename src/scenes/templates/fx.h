@@ -47,7 +47,9 @@ class Piece {
 // The sprite "fx/<name>" at that width: solid, or as additive light. A solid one stays readable in front of the sun.
 Piece Shape(Ref<Object> parent, std::string_view name, float width, Color color, int order = order::kShot + 2);
 Piece Light(Ref<Object> parent, std::string_view name, float width, Color color, int order = order::kShot);
-// The usual shot: a glow, a solid shape, which is returned, and a white heart.
+// A solid shape with a dark rim, which stands out even against a sky of its own colour.
+Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color);
+// The usual shot: a glow, an outlined shape, which is returned, and a white heart.
 Piece ShotBody(Ref<Object> parent, std::string_view name, float width, Color color);
 
 Ref<TrailRenderer> Trail(Ref<Object> parent, float width, float seconds, Color color);

@@ -19,7 +19,7 @@ Template Hit(std::string name, float size, Color (*light)()) {
 
 void HeavyHit(Ref<Object> hit, float size) {
   Impact(hit, size, OwnLight());
-  Light(hit, "flare", size * 2, kWhite, kTop).Turn(30).Bloom(0.6f, 1.2f, 0.25f);
+  Shape(hit, "flare", size * 1.6f, Pale(OwnLight()), kTop).Turn(30).Stretch(1, 0.6f).Bloom(0.6f, 1.2f, 0.25f);
 }
 
 void EnemyDeath(Ref<Object> blast) {
@@ -62,7 +62,8 @@ void Blessing(Ref<Object> effect) {
 
 void Teleport(Ref<Object> effect) {
   Shape(effect, "ring", 3, OwnLight(), kTop).Stretch(0.45f, 1).Bloom(0.6f, 1.1f, 0.2f);
-  for (const float y : {-0.7f, 0.1f, 0.8f}) Shape(effect, "flare", 3.4f, Pale(OwnLight()), kTop).At(0, y).Bloom(0.6f, 1.3f, 0.2f);
+  for (const float y : {-0.7f, 0.1f, 0.8f})
+    Shape(effect, "speed_line", 3.4f, Pale(OwnLight()), kTop).At(y * 0.5f, y).Bloom(0.6f, 1.3f, 0.2f);
 }
 
 // Light gathers where the hero fell, and bursts as the hero returns.
@@ -71,7 +72,10 @@ void Revival(Ref<Object> effect) {
   const auto centre = Anchor(effect, "Centre", {-0.5f, -0.3f});
   Inrush(centre, 3, kGoldLight)->duration = kReturnSeconds - 0.2f;
   Shape(centre, "rune_ring", 3.4f, OwnLight()).Bloom(1.8f, 0.6f, kReturnSeconds + 0.2f);
-  Light(centre, "beam", 1, kGoldLight, order::kAura).Turn(90).Stretch(20, 1.5f).Bloom(1, 1.3f, 0.7f, kReturnSeconds - 0.15f);
+  Light(centre, "beam", 1, kGoldLight, order::kAura)
+      .Turn(90)
+      .Stretch(20, 1.5f)
+      .Bloom(1, 1.3f, 0.7f, kReturnSeconds - 0.15f);
   Shape(centre, "impact_8", 5.5f, kWhite, kTop).Bloom(1, 0.1f, 0.35f, kReturnSeconds);
   Shape(centre, "ring", 7, OwnLight(), kTop).Bloom(0.2f, 1, 0.6f, kReturnSeconds);
 }
@@ -80,7 +84,7 @@ void Revival(Ref<Object> effect) {
 
 void FillHeroEffects(ActionSkill& spawner) {
   const auto ember = [] { return kEmberLight; };
-  spawner.lstEffHit_Tarok = {Hit("Hurt", 1.9f, ember), Hit("HeavyHurt", 2.8f, ember), Hit("Burst", 3.2f, OwnLight)};
+  spawner.lstEffHit_Tarok = {Hit("Hurt", 1.9f, ember), Hit("HeavyHurt", 2.8f, ember), Hit("Burst", 2.6f, OwnLight)};
   spawner.lstEffHit_Morrin = spawner.lstEffHit_Tarok;
 
   const Template single = Hit("SingleHit", 2.3f, OwnLight);

@@ -61,7 +61,7 @@ void DreamDragon(Ref<Object> shot, Color light) {
   Trail(shot, 1.5f, 0.3f, light);
   Trail(shot, 0.5f, 0.24f, kWhite);
   Light(shot, "glow", 2.6f, light.WithAlpha(0.7f));
-  const Ref<Object> head = Shape(shot, "dragon_head", 1.7f, Pale(light, 0.3f));
+  const Ref<Object> head = Outlined(shot, "dragon_head", 1.8f, Pale(light, 0.7f));
   const auto dragon = shot->Add<DragonSingleSkill>();
   dragon->time_StartMove = 0.14f;
   dragon->time_MoveSkill = 0.5f;
@@ -77,8 +77,9 @@ void DreamDragon(Ref<Object> shot, Color light) {
 }
 
 void Scatter(Ref<Object> shot, std::string_view sprite, Color light) {
-  ShotBody(shot, sprite, 1.5f, light);
-  Trail(shot, 0.5f, 0.12f, light);
+  Light(shot, "glow", 2.2f, light.WithAlpha(0.7f));
+  Outlined(shot, sprite, 1.8f, Pale(light, 0.7f));
+  Trail(shot, 0.6f, 0.14f, Pale(light, 0.35f));
   shot->Add<MoveRandomSkill>();
 }
 
@@ -88,7 +89,7 @@ void JadeShard(Ref<Object> shot, Color light) { Scatter(shot, "shard", light); }
 
 void JadeBoulder(Ref<Object> shot, Color light) {
   Light(shot, "glow", 3, light.WithAlpha(0.7f));
-  Shape(shot, "meteor", 2.8f, light).Throb(0.05f, 0.1f);
+  Outlined(shot, "meteor", 2.8f, light).Throb(0.05f, 0.1f);
   Trail(shot, 1.3f, 0.18f, light);
   const auto flight = shot->Add<WaveLinearShot>();
   flight->isPlayer = flight->obj_NeedDestroy = true;
@@ -98,13 +99,13 @@ void JadeBoulder(Ref<Object> shot, Color light) {
 void GaleBlade(Ref<Object> shot, Color light) {
   Light(shot, "glow", 2.6f, light.WithAlpha(0.7f));
   Shape(shot, "slash", 1.5f, light).At(-0.45f, 0);
-  Shape(shot, "crescent", 1.05f, Pale(light, 0.8f));
+  Outlined(shot, "crescent", 1.15f, Pale(light, 0.8f));
   Trail(shot, 1.2f, 0.1f, light.WithAlpha(0.7f));
   Curve(shot);
 }
 
 void WindWheel(Ref<Object> shot, Color light) {
-  ShotBody(shot, "star", 1.2f, light).Spin(-1100);
+  ShotBody(shot, "star", 1.4f, Pale(light, 0.4f)).Spin(-1100);
   Trail(shot, 0.7f, 0.16f, light);
   Seek(shot);
 }
@@ -122,7 +123,8 @@ constexpr std::array<ShotPair, kPlayableHeroCount> kShots{{
     {GaleBlade, WindWheel},
 }};
 
-Template Shot(std::string name, std::string_view tag, CollisionRole role, void (*ShotPair::*style)(Ref<Object>, Color)) {
+Template Shot(std::string name, std::string_view tag, CollisionRole role,
+              void (*ShotPair::*style)(Ref<Object>, Color)) {
   return {std::move(name), [=](Ref<Object> shot) {
             const Hero hero = FightingHero();
             const Color light = HeroLight(hero);
@@ -137,7 +139,9 @@ Template Shot(std::string name, std::string_view tag, CollisionRole role, void (
 
 }  // namespace
 
-Template SingleShotTemplate() { return Shot("SingleShot", tags::kHeroSingle, layers::kClashingHeroShot, &ShotPair::single); }
+Template SingleShotTemplate() {
+  return Shot("SingleShot", tags::kHeroSingle, layers::kClashingHeroShot, &ShotPair::single);
+}
 
 Template MultiShotTemplate() { return Shot("MultiShot", tags::kHeroMulti, layers::kHeroShot, &ShotPair::multi); }
 

@@ -64,10 +64,10 @@ void Ray(Ref<Object> parent, float width, float seconds, Color light) {
 // A whirling ball that is one unit across.
 void Sun(Ref<Object> ball, Color light) {
   Light(ball, "glow", 2, light.WithAlpha(0.9f));
-  Shape(ball, "beam_cap", 2, light, order::kShot + 1).Spin(120);
-  Shape(ball, "orb", 1.45f, Pale(light, 0.25f)).Spin(-420);
-  Shape(ball, "core", 0.75f, kWhite, order::kShot + 3).Throb(0.1f, 0.15f);
-  Light(ball, "flare", 2.2f, kWhite, order::kShot + 4).Throb(0.15f, 0.21f);
+  Light(ball, "beam_cap", 1.9f, light.WithAlpha(0.6f)).Spin(120);
+  Outlined(ball, "orb", 1.45f, Pale(light, 0.35f)).Spin(-420);
+  Shape(ball, "core", 0.6f, kWhite, order::kShot + 3).Throb(0.1f, 0.15f);
+  Shape(ball, "flare", 2.2f, kWhite, order::kShot + 4).Stretch(1, 0.3f).Throb(0.15f, 0.21f);
 }
 
 Ref<KiBlastSkill> Ball(Ref<Object> skill, float fullScale) {
@@ -111,7 +111,10 @@ void SunlanceBeam(Ref<Object> beam, Color light) {
     mouth->SetLocalScale(width / kWidth);
   });
   for (const float x : {1.2f, 3.4f, 5.6f}) {
-    Shape(beam, "ring", 4 - x * 0.2f, Pale(light), order::kShot + 3).At(x, 0).Stretch(0.3f, 1).Bloom(0.4f, 1.1f, 0.6f, x * 0.03f);
+    Shape(beam, "ring", 4 - x * 0.2f, Pale(light), order::kShot + 3)
+        .At(x, 0)
+        .Stretch(0.3f, 1)
+        .Bloom(0.4f, 1.1f, 0.6f, x * 0.03f);
   }
 
   const auto area = HitBox(beam, tags::kHeroSpecial1, layers::kHeroShot, {24, 1.9f});
@@ -144,9 +147,8 @@ void LanceDance(Ref<Object> skill, Color light) {
   const auto seal = Anchor(skill, "Seal");
   Shape(seal, "rune_ring", 6.6f, light.WithAlpha(0.85f), order::kAura);
   Shape(seal, "rune_ring", 4.2f, kGoldLight.WithAlpha(0.7f), order::kAura).Spin(170);
-  Play(seal, 3.95f, false, [seal](float t) {
-    seal->SetLocalScale(Eased(Ease::OutBack, Clamp01(t * 10)) * Clamp01((1 - t) * 16));
-  });
+  Play(seal, 3.95f, false,
+       [seal](float t) { seal->SetLocalScale(Eased(Ease::OutBack, Clamp01(t * 10)) * Clamp01((1 - t) * 16)); });
   const auto dance = skill->Add<FinalSkill>();
   dance->speedMore = 80;
   dance->dir = -1;
@@ -162,7 +164,8 @@ void Trident(Ref<Object> skill, Color light) {
     std::vector<float> strikes;
   };
   // The outer two meet the middle one at about the distance of an enemy.
-  const Prong prongs[] = {{{-0.4f, 1.5f}, -9, 0.6f, {0.15f}}, {{-0.4f, -1.5f}, 9, 0.6f, {0.3f}}, {{0.3f, 0}, 0, 1.1f, {0.03f, 0.42f}}};
+  const Prong prongs[] = {
+      {{-0.4f, 1.5f}, -9, 0.6f, {0.15f}}, {{-0.4f, -1.5f}, 9, 0.6f, {0.3f}}, {{0.3f, 0}, 0, 1.1f, {0.03f, 0.42f}}};
   skill->Add<RotationEffect>()->isForPlayer = true;
   const auto laser = skill->Add<LaserSkill>();
   laser->timeAction = 0.12f;
@@ -173,7 +176,8 @@ void Trident(Ref<Object> skill, Color light) {
     Shape(emitter, "rune_ring", prong.width * 2.4f, Pale(light, 0.3f)).Stretch(0.4f, 1);
     beam->SetActive(false);
     Ray(beam, prong.width, laser->timeDestroy, light);
-    StrikeAt(HitBox(beam, tags::kHeroSpecial1, layers::kHeroShot, {kRayUnits, 1.7f}, {kRayUnits / 2, 0}), prong.strikes);
+    StrikeAt(HitBox(beam, tags::kHeroSpecial1, layers::kHeroShot, {kRayUnits, 1.7f}, {kRayUnits / 2, 0}),
+             prong.strikes);
     const auto animator = emitter->Add<Animator>();
     animator->AddState(std::string(LaserSkill::kFireState), {.sample = [beam](float) { beam->SetActive(true); }});
     laser->obj_Skills.push_back(emitter);
@@ -203,7 +207,8 @@ void WaveFront(Ref<Object> parent, float radius, float width, Color color) {
   front->sortingOrder = order::kShot + 1;
   front->startWidth = front->endWidth = width;
   front->positions.clear();
-  for (int i = 0; i <= kSegments; ++i) front->positions.emplace_back(Direction(180 + 360.f * i / kSegments) * radius, 0);
+  for (int i = 0; i <= kSegments; ++i)
+    front->positions.emplace_back(Direction(180 + 360.f * i / kSegments) * radius, 0);
 }
 
 void MoonTide(Ref<Object> skill, Color light) {
@@ -214,10 +219,10 @@ void MoonTide(Ref<Object> skill, Color light) {
   ring->spr = Shape(skill, "shock_wave", 2, light.WithAlpha(0.5f), order::kShot).Picture();
   const auto wave = ring->spr->Self();
   wave->SetLocalScale(0);
-  WaveFront(wave, 1, 1.6f, kWhite);
-  for (int i = 1; i <= kEchoes; ++i) WaveFront(wave, 1 - kEchoGap * static_cast<float>(i), 0.9f, light);
+  WaveFront(wave, 1, 1.1f, kWhite);
+  for (int i = 1; i <= kEchoes; ++i) WaveFront(wave, 1 - kEchoGap * static_cast<float>(i), 0.45f, Pale(light, 0.3f));
   Shells(wave, tags::kHeroSpecial1, kEchoes, 1 - kEchoGap, kEchoGap);
-  Shape(skill, "impact_8", 7, Pale(light), order::kShot + 4).Bloom(0.3f, 1.2f, 0.35f, 0.12f);
+  Shape(skill, "impact_4", 6, Pale(light), order::kShot + 4).Bloom(0.3f, 1.2f, 0.35f, 0.12f);
 }
 
 void Eclipse(Ref<Object> skill, Color light) {
@@ -247,8 +252,9 @@ void FillHeroSkills(ActionSkill& spawner) {
   const Template single = SingleShotTemplate(), multi = MultiShotTemplate();
   spawner.lstSkillRentarok = {Skill("Sunlance", SunlanceBeam), single, multi, Skill("FallingSun", FallingSun),
                               Skill("LanceDance", LanceDance)};
-  spawner.lstSkillMorrin = {Skill("Trident", Trident), single, multi, Skill("RisingMoon", RisingMoon),
-                            Skill("Eclipse", Eclipse), Skill("MoonTide", MoonTide)};
+  spawner.lstSkillMorrin = {
+      Skill("Trident", Trident),  single, multi, Skill("RisingMoon", RisingMoon), Skill("Eclipse", Eclipse),
+      Skill("MoonTide", MoonTide)};
 }
 
 }  // namespace dusk

@@ -57,15 +57,15 @@ Ref<Object> Unlit(Ref<Object> hero, std::string name, Vec2 position = {0, 0}) {
 Ref<Object> HandGlow(Ref<Skeleton> figure, std::string_view bone, float size, Color light) {
   const auto glow = Unlit(figure->Self(), "HandGlow");
   glow->Add<BoneFollower>(figure, bone);
-  Light(glow, "glow", size * 1.5f, light, kInFront).Throb(0.15f, 0.2f);
+  Light(glow, "glow", size * 1.5f, light.WithAlpha(0.7f), kInFront).Throb(0.15f, 0.2f);
   Light(glow, "impact_4", size * 0.7f, Pale(light), kInFront).Spin(300);
   return glow;
 }
 
 Ref<Object> Aura(Ref<Object> hero, Color light) {
   const auto aura = Unlit(hero, "Aura");
-  Light(aura, "aura_flame", 3.3f, light.WithAlpha(0.9f), kBehind).At(0, 0.45f).Throb(0.06f, 0.16f);
-  Light(aura, "aura_flame", 2.5f, Pale(light).WithAlpha(0.6f), kBehind).At(0, 0.2f).Stretch(-1, 1).Throb(0.09f, 0.23f);
+  Light(aura, "aura_flame", 3.3f, light.WithAlpha(0.6f), kBehind).At(0, 0.45f).Throb(0.06f, 0.16f);
+  Light(aura, "aura_flame", 2.5f, Pale(light).WithAlpha(0.3f), kBehind).At(0, 0.2f).Stretch(-1, 1).Throb(0.09f, 0.23f);
   const auto updraught = Sparks(aura, 0, 1, light);
   updraught->rate = 30;
   updraught->area = {2.4f, 2};
@@ -78,7 +78,7 @@ Ref<Object> Charge(Ref<Object> hero, Color light) {
   Inrush(charge, 2, light);
   const auto orb = Anchor(charge, "Orb");
   ShotBody(orb, "orb", 1.7f, light).Spin(-720);
-  Light(orb, "flare", 3.6f, Pale(light), order::kShot + 4).Throb(0.2f, 0.12f);
+  Light(orb, "flare", 2.2f, Pale(light), order::kShot + 4).Throb(0.2f, 0.12f);
   Play(orb, 1.3f, false, [orb](float t) { orb->SetLocalScale(Lerp(0.2f, 1.f, t)); });
   return charge;
 }
@@ -94,18 +94,22 @@ Ref<Object> Ascension(Ref<Object> hero, Color light) {
   Shape(root, "ring", 7, kGoldLight, kInFront).Bloom(0.3f, 1, 0.42f, kBurstSeconds);
   for (const float angle : {20.f, 75.f, 140.f, 205.f, 320.f}) {
     const Vec2 place = Direction(angle) * 2.f;
-    Shape(root, "lightning", 2.4f, Pale(light), kInFront).At(place.x, place.y).Turn(angle).Bloom(0.7f, 1.1f, 0.35f, kBurstSeconds);
+    Shape(root, "lightning", 2.4f, Pale(light), kInFront)
+        .At(place.x, place.y)
+        .Turn(angle)
+        .Bloom(0.7f, 1.1f, 0.35f, kBurstSeconds);
   }
   return root;
 }
 
 Ref<Object> Bubble(Ref<PlayerView> view, Color light) {
-  const auto bubble = Unlit(view->Self(), "Shield", {0, 0.1f});
+  const auto bubble = Unlit(view->Self(), "Shield");
+  bubble->Add<BoneFollower>(view->Self()->Get<Skeleton>(), "root");
   HitCircle(bubble, "", layers::kShield, 1.6f)->isSwept = false;
   bubble->Add<AudioSource>()->clip = AudioClip("sound/shield_loop");
   const auto shield = bubble->Add<ShieldCollision>();
   shield->playerView = view;
-  const Piece skin = Shape(bubble, "shield", 3.6f, Pale(light, 0.3f), kInFront).Appear(0.25f);
+  const Piece skin = Shape(bubble, "shield", 3.6f, Pale(light, 0.3f), kInFront).At(0, 0.1f).Appear(0.25f);
   // It flutters through its last second.
   Play(bubble, 0.25f, true, [shield, picture = skin.Picture()](float t) {
     picture->SetAlpha(shield->timeShield - shield->sec < 1 ? 0.55f + 0.35f * std::cos(2 * kPi * t) : 0.9f);
@@ -124,7 +128,9 @@ Ref<Object> GuideHand(Ref<Object> hero) {
   const auto hand = Unlit(hero, "GuideHand");
   const auto picture = Anchor(hand, "Hand");
   picture->Add<SpriteRenderer>(Sprite("ui/hand"), order::kHealthBar);
-  Play(hand, 1.8f, true, [picture](float t) { picture->SetLocalPosition({0.5f, 1.3f * std::sin(2 * kPi * t) - 0.5f, 0}); });
+  Play(hand, 1.8f, true, [picture](float t) {
+    picture->SetLocalPosition({0.5f, 1.3f * std::sin(2 * kPi * t) - 0.5f, 0});
+  });
   return hand;
 }
 
@@ -144,7 +150,7 @@ void BuildHero(Ref<Object> hero, const HeroLook& look) {
   view->skeletonGhost->intervalSeconds = 0.035f;
   view->skeletonGhost->lifeSeconds = 0.16f;
 
-  view->posPet = Anchor(hero, "Pet", {-1.4f, 1.3f});
+  view->posPet = Anchor(hero, "Pet", {-1.8f, 1.7f});
   view->posCenterHand = Anchor(hero, "CenterHand", {0.5f, 0.4f});
   view->posHandSkill = Anchor(hero, "HandSkill", {1.2f, 0.4f});
   view->posSkillKi = Anchor(hero, "SkillKi", {0.9f, 2.3f});
@@ -152,7 +158,7 @@ void BuildHero(Ref<Object> hero, const HeroLook& look) {
 
   Light(hero, "glow", 3.6f, look.light.WithAlpha(0.3f), kBehind);
   view->eff_HandL = HandGlow(figure, "hand_back", 0.6f, look.light);
-  view->eff_HandR = HandGlow(figure, "hand", 1.1f, look.light);
+  view->eff_HandR = HandGlow(figure, "hand", 0.85f, look.light);
   view->eff_VanNC = Aura(hero, look.light);
   view->eff_TuSkill = Charge(hero, look.light);
   view->eff_lighting = Ascension(hero, look.light);
@@ -169,7 +175,8 @@ Hero FightingHero() { return static_cast<Hero>(GameView::instance->character.id)
 
 std::vector<Template> HeroTemplates() {
   std::vector<Template> heroes(1);
-  for (const HeroLook& look : kLooks) heroes.emplace_back(look.name, [&look](Ref<Object> hero) { BuildHero(hero, look); });
+  for (const HeroLook& look : kLooks)
+    heroes.emplace_back(look.name, [&look](Ref<Object> hero) { BuildHero(hero, look); });
   return heroes;
 }
 
