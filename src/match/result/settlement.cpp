@@ -16,12 +16,12 @@
 #include "match/result/form_end_game.h"
 #include "match/result/form_unlock_morrin.h"
 #include "match/result/log_place.h"
-#include "match/result/payout.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/level_rewards.h"
 #include "rewards/missions/achievement_data.h"
 #include "rewards/vip/mission_vip.h"
+#include "screens/story/briefing_rules.h"
 #include "services/ks_interface.h"
 
 namespace dusk {
@@ -123,7 +123,7 @@ void GameManager::SettleWin(int furthest) {
     formTuts->Open();
     goldEarns = goldLevel = kFirstWinCoins;
   } else {
-    goldEarns += CoinsPerEnemy(profile.LevelSelected, profile.LevelMax, roll) * gameView->levelData.soBoss;
+    goldEarns += CoinsPerEnemy(roll, profile.LevelSelected, profile.LevelMax) * gameView->levelData.soBoss;
   }
 
   ++profile.CountMatchWin;

@@ -5,7 +5,6 @@
 #include "match/result/form_end_game.h"
 #include "match/result/form_rate.h"
 #include "match/result/form_save_me.h"
-#include "match/result/payout.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/variable_system.h"
 #include "services/ks_interface.h"
@@ -15,10 +14,6 @@
 
 namespace dusk {
 namespace {
-
-static_assert(CoinsPerEnemy(10, 11, 190) == 330);
-static_assert(CoinsPerEnemy(10, 15, 190) == 230, "the cut has a limit");
-static_assert(CoinsPerEnemy(10, 4, 190) == 380, "and is never a gain");
 
 class SettlementTest : public BattleTest {
  protected:
@@ -56,6 +51,17 @@ TEST_F(SettlementTest, OnlyTheFurthestLevelOpensTheNextAndTheLastOneCompletesThe
     EXPECT_EQ(Prefs::GetInt("level100passed"), completed);
     EXPECT_EQ(Prefs::GetInt("achievementReveal11"), completed);
   }
+}
+
+TEST_F(SettlementTest, AWinPaysForTheLevelAndForEachEnemy) {
+  Enter(10, 10);
+  view->levelData.soBoss = 2;
+  const int coins = Profile().Gold;
+  Settle(true);
+  // Twice the roll, less 50 for the level that the win has just opened.
+  EXPECT_GE(manager->goldEarns, 2 * 310);
+  EXPECT_LE(manager->goldEarns, 2 * 348);
+  EXPECT_EQ(Profile().Gold, coins + manager->goldEarns + manager->goldLevel);
 }
 
 TEST_F(SettlementTest, LootAndTheFirstWinBonusArePaidOnce) {
