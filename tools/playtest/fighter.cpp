@@ -20,7 +20,7 @@ constexpr float kStandX = -4.5f;
 constexpr float kPlacesX[] = {kStandX, -2.6f, -6};
 constexpr float kPlaceStepUnits = 0.4f;
 constexpr float kInLineUnits = 1;
-constexpr float kBeanHealthShare = 0.35f;
+constexpr float kBeanHealthShare = 0.35f, kMeleeHealthShare = 0.7f;
 
 // What counts against a place, beside each unit by which it is out of line with the target.
 constexpr float kDangerCost = 20, kWalkCost = 0.15f, kOffPostCost = 0.3f;
@@ -28,6 +28,12 @@ constexpr float kDangerCost = 20, kWalkCost = 0.15f, kOffPostCost = 0.3f;
 const std::string kTransformButton = "ButtonTransform.HandlerSkill";
 
 Vec2 PlaceOf(const Component& fighter) { return fighter.Owner().Position(); }
+
+bool IsMoving(const EnemyView& enemy) { return Tweens::IsTweening(enemy.Self()); }
+
+bool IsInLine(const PlayerView& hero, const EnemyView& enemy) {
+  return std::abs(PlaceOf(hero).y - PlaceOf(enemy).y) < kInLineUnits;
+}
 
 bool IsBusy(const PlayerView& hero) {
   return hero.isSpecialSkill || hero.isFinalSkill || hero.isTransform || hero.isAttackMelee || hero.isNormalSkill;
@@ -49,7 +55,7 @@ void Fighter::TakeTurn() {
       Tap(session_, "ButtonManager.OnClickUseBeans", 0);
     } else if (IsBusy(*view_.playerView)) {
       // Nothing can begin now.
-    } else if (manager.btnManager->btn_Transform->isActived) {
+    } else if (Bar().btn_Transform->isActived) {
       Tap(session_, kTransformButton, 0);
     } else if (target) {
       Attack(*target);
@@ -98,40 +104,70 @@ void Fighter::Steer(Vec2 goal) {
   (std::exchange(isSteering_, true) ? FingerMove : FingerDown)(finger_, kSteeringFinger);
 }
 
-void Fighter::Attack(EnemyView& target) {
-  if (style_ != FightStyle::Melee && UseSkill(target)) return;
-  // A dash goes to where the enemy was, so it is wasted on one that moves.
-  if (style_ != FightStyle::Skills && !Tweens::IsTweening(target.Self())) Strike(target);
+void Fighter::Attack(const EnemyView& target) {
+  const bool usesKi = style_ != FightStyle::Melee;
+  if (usesKi && UseSpecial(target)) return;
+  if (DaresMelee() && HasOpening(target) && !(usesKi && DoShotsTell())) {
+    Strike(target);
+  } else if (usesKi && IsInLine(*view_.playerView, target)) {
+    Shoot();
+  }
 }
 
-// Answers whether ki is still the weapon of choice, also when the moment is not right.
-bool Fighter::UseSkill(const EnemyView& target) {
-  const PlayerView& hero = *view_.playerView;
-  const ButtonManager& bar = *view_.gameManager->btnManager;
-  const auto canPay = [&](Ref<ButtonSkillBase> button) {
-    return button->isActived && view_.Mana >= hero.handlerPlayer->KiNeeded(button->indexSkill);
-  };
-  const bool isInLine = std::abs(PlaceOf(hero).y - PlaceOf(target).y) < kInLineUnits;
-  // The first special roots the hero without protecting it.
-  const bool canStand = isInLine && (hero.isShield || Danger(PlaceOf(hero)) == 0);
+bool Fighter::DaresMelee() const {
+  const bool isFit = view_.Health > view_.MaxHealth * kMeleeHealthShare;
+  return style_ == FightStyle::Melee || (style_ == FightStyle::Everything && isFit);
+}
 
+// A dash goes to where the enemy was, and the hero cannot dodge until it is back where it began.
+bool Fighter::HasOpening(const EnemyView& target) const {
+  if (IsMoving(target)) return false;
+  if (view_.playerView->isShield) return true;
+  const bool isWindingUp = target.isSkill || target.isUseSkillSpecial;
+  const Vec2 there = PlaceOf(target);
+  return !isWindingUp && Danger(PlaceOf(*view_.playerView)) == 0 && threats_.Danger(there, there, 1) == 0;
+}
+
+bool Fighter::CanPay(Ref<ButtonSkillBase> button) const {
+  return button->isActived && view_.Mana >= view_.playerView->handlerPlayer->KiNeeded(button->indexSkill);
+}
+
+// Plain shots grow more slowly than the hero does, so late in the game they are only something to do between blows.
+bool Fighter::DoShotsTell() const {
+  const HandlerPlayer& handler = *view_.playerView->handlerPlayer;
+  const float damage = handler.SingleDamage(handler.GetPow(view_.character.id));
+  return CanPay(Bar().btn_SingleSkill) && damage > handler.ShareOfKi(handler.dameSkillMelee) / 2;
+}
+
+bool Fighter::UseSpecial(const EnemyView& target) {
+  const PlayerView& hero = *view_.playerView;
+  // The first special roots the hero without protecting it, and does not follow its target.
+  const bool canStand = IsInLine(hero, target) && !IsMoving(target) && (hero.isShield || Danger(PlaceOf(hero)) == 0);
   const std::tuple<Ref<ButtonSkillBase>, KeyCode, bool> specials[] = {
-      {bar.btn_SpecialFinal, KeyCode::R, true},
-      {bar.btn_SpecialSkill_2, KeyCode::E, true},
-      {bar.btn_SpecialSkill_1, KeyCode::Q, canStand && !Tweens::IsTweening(target.Self())},
+      {Bar().btn_SpecialFinal, KeyCode::R, true},
+      {Bar().btn_SpecialSkill_2, KeyCode::E, true},
+      {Bar().btn_SpecialSkill_1, KeyCode::Q, canStand},
   };
   for (const auto& [button, key, isTimely] : specials) {
-    const bool isWorthIt = view_.HealthEnemy > hero.handlerPlayer->KiNeeded(button->indexSkill);
-    if (!isTimely || !isWorthIt || !canPay(button)) continue;
+    const bool hasCheaperWay = DaresMelee() || DoShotsTell();
+    const bool isOverkill = hasCheaperWay && view_.HealthEnemy < hero.handlerPlayer->KiNeeded(button->indexSkill);
+    if (!isTimely || isOverkill || !CanPay(button)) continue;
     PressKey(key);
     return true;
   }
-
-  const bool canSingle = canPay(bar.btn_SingleSkill), canMulti = canPay(bar.btn_SkillMulti);
-  if (!canSingle && !canMulti) return false;
-  if (isInLine) PressKey(canMulti && (!canSingle || ++shotsFired_ % 2 == 0) ? KeyCode::Space : KeyCode::W);
-  return true;
+  return false;
 }
+
+void Fighter::Shoot() {
+  const bool canSingle = CanPay(Bar().btn_SingleSkill);
+  if (CanPay(Bar().btn_SkillMulti) && (!canSingle || ++shotsFired_ % 2 == 0)) {
+    PressKey(KeyCode::Space);
+  } else if (canSingle) {
+    PressKey(KeyCode::W);
+  }
+}
+
+const ButtonManager& Fighter::Bar() const { return *view_.gameManager->btnManager; }
 
 void Fighter::Strike(const EnemyView& target) {
   Press(session_, view_.cam->WorldToScreenPoint(target.Owner().Position()));

@@ -7,6 +7,8 @@
 #include "playtest/threats.h"
 
 namespace dusk {
+class ButtonManager;
+class ButtonSkillBase;
 class EnemyView;
 class GameView;
 }  // namespace dusk
@@ -31,8 +33,14 @@ class Fighter {
   float Danger(Vec2 goal) const;
   Vec2 BestPlace(Ref<EnemyView> target) const;
   void Steer(Vec2 goal);
-  void Attack(EnemyView& target);
-  bool UseSkill(const EnemyView& target);
+  const ButtonManager& Bar() const;
+  bool CanPay(Ref<ButtonSkillBase> button) const;
+  bool DoShotsTell() const;
+  bool DaresMelee() const;
+  bool HasOpening(const EnemyView& target) const;
+  void Attack(const EnemyView& target);
+  bool UseSpecial(const EnemyView& target);
+  void Shoot();
   void Strike(const EnemyView& target);
   void FollowGuide();
 
