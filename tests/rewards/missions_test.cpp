@@ -11,6 +11,7 @@
 #include "rewards/missions/form_daily_reward.h"
 #include "rewards/missions/mission_row.h"
 #include "rewards/missions/ui_mission.h"
+#include "rewards/popups/form_gift_reward.h"
 #include "rewards/popups/popup_gift.h"
 #include "rewards/popups/popup_gift_reward.h"
 #include "rewards/popups/popup_reward.h"
