@@ -8,6 +8,7 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "rewards/missions/dailyreward_data.h"
+#include "rewards/popups/form_gift_reward.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ks_ad.h"
 #include "services/ks_interface.h"
@@ -43,6 +44,7 @@ void GrantBean(ConfigManager& profile, GameManager& match) {
   if (match.isEndGame) {
     profile.AddBean(1);
     match.SetCountBeans(profile.Beans);
+    match.formGiftReward->Show(FormGiftReward::kBeans, 1);
   } else if (match.timesUseBeans < match.limitUseBeans) {
     ++match.timesUseBeans;
     match.buttonManager->ShowBeanUses();

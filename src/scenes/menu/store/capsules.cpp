@@ -88,7 +88,7 @@ void AddButtons(Ref<FormCapsules> form, FormCapsules::Offer& offer, const Kind& 
   Label(offer.timerPanel, Key::LaterWillGift1MoreTime, Style::Tiny).Tint(kMuted).At(0, -20);
 
   const auto batch = Group(card, 370, 290).Bottom(198, 180);
-  Label(batch, Key::Buy10ToGetMore1GiftBonus, Style::Small).Tint(kGold).Size(330, 76).At(0, 94);
+  Label(batch, Key::Buy10ToGetMore1GiftBonus, Style::Small).Tint(kGold).Size(280, 76).At(0, 94);
   offer.txt_CostTen = IconLabel(batch, kind.currency).At(0, 20);
   SecondaryButton(batch, Upper(Key::Buy10x))
       .Size(370, 112)
@@ -120,7 +120,8 @@ Ref<PopupGiftCapsule> BuildBatchPopup(Ref<Object> parent, Ref<FormCapsules> form
   const auto popup = root.Add<PopupGiftCapsule>();
   popup->formCapsules = form;
   DressReveal(popup, BIND(popup, PopupGiftCapsule, OnClickOk), 2 * kTileSide + 24);
-  for (int kind = 0; kind < CapsuleReward::kTeammate; ++kind) popup->lst_SprGift.push_back(SpriteOf(kRewardIcons[kind]));
+  for (int kind = 0; kind < CapsuleReward::kTeammate; ++kind)
+    popup->lst_SprGift.push_back(SpriteOf(kRewardIcons[kind]));
 
   const std::array rows{Row(root).At(0, kTileSide / 2 + 12), Row(root).At(0, -kTileSide / 2 - 12)};
   for (int slot = 0; slot < kDrawsPerBatch; ++slot) {

@@ -40,8 +40,10 @@ struct Builder {
     return form->lstScrolls.emplace_back(Group(panel).Fill().Hidden());
   }
 
-  void AddVideo(Ref<Object> page, const Currency& currency, const Phrase& pitch, FormCoins::Video& video, Action watch) const {
-    const auto card = Card(page, kColumnWidth, kPageHeight).Skin("ui/card_teal").At(-(kPacksWidth + kGap) / 2, 0).PopIn();
+  void AddVideo(Ref<Object> page, const Currency& currency, const Phrase& pitch, FormCoins::Video& video,
+                Action watch) const {
+    const auto card =
+        Card(page, kColumnWidth, kPageHeight).Skin("ui/card_teal").At(-(kPacksWidth + kGap) / 2, 0).PopIn();
     Label(card, Upper(Key::Free), Style::Heading).Tint(kTeal).Top(0, 70);
     Rays(card, 300, currency.light).At(0, 150);
     Picture(card, currency.icons[0], 150).At(0, 150).Bob();
@@ -55,12 +57,13 @@ struct Builder {
   Widget<Image> AddPack(Ref<Object> grid, const Currency& currency, int row, int rows, Action buy, int itemId) const {
     const auto columns = static_cast<float>(rows / 2);
     const bool isBest = row == rows - 1;
-    const auto card = Card(grid, (kPacksWidth + kGap) / columns - kGap, kPackHeight).PopIn(0.025f * static_cast<float>(row));
+    const auto card =
+        Card(grid, (kPacksWidth + kGap) / columns - kGap, kPackHeight).PopIn(0.025f * static_cast<float>(row));
     if (isBest) card.Skin("ui/card_gold");
-    const float side = 120 + 70 * static_cast<float>(row) / static_cast<float>(rows - 1);
-    Glow(card, currency.light.WithAlpha(0.35f), side * 1.5f).At(0, 76);
-    Picture(card, currency.icons[std::min((row * 4 + 2) / rows, 3)], side).At(0, 76);
-    if (row >= rows - 2) Sparkles(card, 220).At(0, 76);
+    const float side = 124 + 50 * static_cast<float>(row) / static_cast<float>(rows - 1);
+    Glow(card, currency.light.WithAlpha(0.35f), side * 1.5f).At(0, 82);
+    Picture(card, currency.icons[std::min((row * 4 + 2) / rows, 3)], side).At(0, 82);
+    if (row >= rows - 2) Sparkles(card, 220).At(0, 82);
     if (isBest || row == 2) Chip(card, isBest ? Key::MostValue : Key::Popular, 200, isBest ? kEmber : kRose).Top(0, 10);
     BuyButton(card, isBest ? Tone::Gold : Tone::Violet, std::move(buy), itemId, where).Size(230, 84).Bottom(0, 64);
     return card;
@@ -70,9 +73,9 @@ struct Builder {
 Ref<Object> PackGrid(Ref<Object> page, int rows) { return Grid(page, rows / 2, kGap).At((kColumnWidth + kGap) / 2, 0); }
 
 FormCoins::PackRow AmountLabels(Ref<Object> card, Color color) {
-  const FormCoins::PackRow row{.once = Label(card, Style::Heading).Tint(color).At(0, -58),
+  const FormCoins::PackRow row{.once = Label(card, Style::Heading).Width(236).Tint(color).At(0, -58),
                                .normal = Label(card, Style::Small).Tint(kMuted).At(0, -28),
-                               .earning = Label(card, Style::Heading).Tint(color).At(0, -68),
+                               .earning = Label(card, Style::Heading).Width(236).Tint(color).At(0, -68),
                                .saleMarker = Picture(card, Icon::Sale, 76).TopRight(46, 76).Rock()};
   StrikeOut(row.normal->Self(), 130);
   return row;
@@ -83,14 +86,16 @@ void AddCurrencyPages(const Builder& shop) {
   constexpr int kRows = kCoinPackCoins.size();
   const auto coins = shop.AddPage(Phrase("store.coins"), Icon::Coin);
   const auto gems = shop.AddPage(Phrase("store.gems"), Icon::Gem);
-  shop.AddVideo(coins, kCoins, Phrase("store.free_coins"), form->coinVideo, BIND(form, FormCoins, WatchVideoToEarnCoins));
+  shop.AddVideo(coins, kCoins, Phrase("store.free_coins"), form->coinVideo,
+                BIND(form, FormCoins, WatchVideoToEarnCoins));
   shop.AddVideo(gems, kGems, Phrase("store.free_gem"), form->gemVideo, BIND(form, FormCoins, WatchVideoToEarnGem));
   const auto coinGrid = PackGrid(coins, kRows);
   const auto gemGrid = PackGrid(gems, kRows);
   for (int row = 0; row < kRows; ++row) {
     const int coinItem = item::kFirstCoinPack + row;
     const int gemItem = item::kFirstGemPack + row;
-    const auto coinCard = shop.AddPack(coinGrid, kCoins, row, kRows, BIND(form, FormCoins, BuyCoin, coinItem), coinItem);
+    const auto coinCard =
+        shop.AddPack(coinGrid, kCoins, row, kRows, BIND(form, FormCoins, BuyCoin, coinItem), coinItem);
     const auto gemCard = shop.AddPack(gemGrid, kGems, row, kRows, BIND(form, FormCoins, BuyGems, gemItem), gemItem);
     form->coinRows.push_back(AmountLabels(coinCard, kGold));
     form->gemRows.push_back(AmountLabels(gemCard, kTeal));
@@ -162,10 +167,12 @@ Ref<Object> AddOfferPage(const Builder& shop) {
     return card;
   };
   const auto noAds = OfferCard(row, kOfferCardSize, Key::CleanAds, Icon::NoAds, kRose, Phrase("store.no_ads"));
-  IconLabel(noAds, Icon::Coin, "+" + Utils::ConvertToMoneyString(kRemoveAdsCoins), Style::Small).Tint(kGold).At(0, -120);
+  IconLabel(noAds, Icon::Coin, "+" + Utils::ConvertToMoneyString(kRemoveAdsCoins), Style::Small)
+      .Tint(kGold)
+      .At(0, -120);
   form->obj_removeForever = sell(noAds, BIND(form, FormCoins, BuyRemoveAds, item::kRemoveAds), item::kRemoveAds);
-  const auto doubled =
-      OfferCard(row, kOfferCardSize, Phrase("store.double_coins"), Icon::CoinPile, kGold, Phrase("store.double_effect"));
+  const auto doubled = OfferCard(row, kOfferCardSize, Phrase("store.double_coins"), Icon::CoinPile, kGold,
+                                 Phrase("store.double_effect"));
   Picture(doubled, Icon::X2, 110).At(60, 40).Pulse();
   form->obj_DoubleCoin = sell(doubled, BIND(form, FormCoins, BuyDoubleCoin, item::kDoubleCoins), item::kDoubleCoins);
   return row;

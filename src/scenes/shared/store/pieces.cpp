@@ -20,8 +20,11 @@ void StrikeOut(Ref<Object> label, float width) { Picture(label, "ui/pixel", widt
 
 Widget<Text> ExtraBurst(Ref<Object> parent, float side, const Words& percent) {
   const auto burst = Picture(parent, Icon::Tag, side).Turn(10).Pulse(0.06f);
-  const auto figure = Label(burst, percent, Style::Heading).FontSize(side * 0.25f).Size(side * 0.78f, side * 0.32f);
-  Label(burst, Upper(Key::Extra), Style::Strong).FontSize(side * 0.15f).Size(side * 0.62f, side * 0.2f).At(0, -side * 0.16f);
+  const auto figure = Label(burst, percent, Style::Heading).FontSize(side * 0.25f).Size(side * 0.68f, side * 0.32f);
+  Label(burst, Upper(Key::Extra), Style::Strong)
+      .FontSize(side * 0.15f)
+      .Size(side * 0.62f, side * 0.2f)
+      .At(0, -side * 0.16f);
   return {figure.At(0, side * 0.08f), {.object = burst, .caption = figure}};
 }
 
@@ -45,7 +48,8 @@ void DressReveal(Ref<RevealPopup> popup, Action ok, float height) {
   Rays(root, 900).PopIn();
   Confetti(root).At(0, height / 2);
   Ribbon(root, Upper(Key::Congratulations), 900, Tone::Rose).At(0, height / 2 + 130).PopIn();
-  popup->buttonOk = PrimaryButton(root, Upper(Key::Ok)).At(0, -height / 2 - 130).OnClick(std::move(ok)).PopIn().Hidden();
+  popup->buttonOk =
+      PrimaryButton(root, Upper(Key::Ok)).At(0, -height / 2 - 130).OnClick(std::move(ok)).PopIn().Hidden();
   popup->audioSource = root->Add<AudioSource>();
   popup->lst_Audio = ClipBank::Load("Reward.reveal");
 }
