@@ -97,6 +97,7 @@ void GameManager::SetInforEndGame() {
 
   formEndGame->Open();
   formEndGame->ShowReward();
+  formEndGame->CheckDaily();
   CountUpTo(goldAll, kCountUpCoins);
 
   const bool isDoubled =

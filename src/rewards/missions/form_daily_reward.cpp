@@ -18,6 +18,11 @@ bool PaysCoins(const DailyReward& task) { return task.GiftReward >= kFewestCoins
 
 }  // namespace
 
+void FormDailyReward::Open() {
+  RenderItemAll(dailyrewardData->lst());
+  MissionPage::Open();
+}
+
 void FormDailyReward::Close() {
   FormBase::Close();
   if (UIManager::instance) return;

@@ -10,6 +10,7 @@ namespace dusk {
 
 class FormDailyReward : public MissionPage {
  public:
+  void Open() override;
   void Close() override;
 
   // Draws every row, and marks as reached each task whose counter is at its target.
