@@ -1,7 +1,7 @@
 // The enemies' attacks that cover an area: breath, beams, lasers and the nova. Each of them hurts only where it shows.
 #include "engine/anim/animator.h"
-#include "fighters/shots/enemy_special1.h"
 #include "fighters/shots/beams.h"
+#include "fighters/shots/enemy_special1.h"
 #include "fighters/shots/rotation_effect.h"
 #include "fighters/shots/skill_scale.h"
 #include "fighters/tags.h"
@@ -31,13 +31,6 @@ Ref<Object> Stream(Ref<Object> parent, float length, Color color) {
   return stream;
 }
 
-// The thin line that says where a beam is about to strike.
-Ref<Object> Sight(Ref<Object> parent, Color color) {
-  const auto sight = fx::Anchor(parent, "Sight");
-  Strip(sight, kReachUnits, 0.18f, fx::Pale(color).WithAlpha(0.9f));
-  return sight;
-}
-
 Ref<Object> Flare(Ref<Object> parent, float size, Color color) {
   const auto flare = fx::Anchor(parent, "Flare");
   fx::Light(flare, "glow", size * 2.2f, color);
@@ -64,28 +57,36 @@ void BuildEmitter(LaserSkill& laser, const EnemyAttack& attack) {
   const float width = attack.data["size"].Float(), seconds = kWarningSeconds + kFiringSeconds;
   const auto emitter = fx::Anchor(laser.Self(), "Emitter");
   emitter->SetAngle(attack.data["angle"].Float());
-  const auto area = fx::HitBox(emitter, attack.tag, layers::kEnemyBeam, {kReachUnits, width * kHurtingShare}, {kReachUnits / 2, 0});
-  const auto sight = Sight(emitter, attack.color), stream = Stream(emitter, kReachUnits, attack.color);
+  const auto area =
+      fx::HitBox(emitter, attack.tag, layers::kEnemyBeam, {kReachUnits, width * kHurtingShare}, {kReachUnits / 2, 0});
+  const auto sight = BeamSight(emitter, attack.color), stream = Stream(emitter, kReachUnits, attack.color);
   Flare(emitter, 0.8f, attack.color);
   area->SetEnabled(false);
   sight->SetActive(false);
   stream->SetActive(false);
 
   const auto animator = emitter->Add<Animator>();
-  animator->AddState(std::string(LaserSkill::kFireState), {.seconds = seconds, .sample = [=](float t) {
-    const float elapsed = t * seconds, share = Thinning(elapsed, seconds);
-    const bool isFiring = elapsed >= kWarningSeconds;
-    sight->SetActive(!isFiring);
-    stream->SetActive(isFiring);
-    stream->SetLocalScale({1, width * share * Flicker(elapsed), 1});
-    area->SetEnabled(isFiring && share == 1);
-  }});
+  animator->AddState(std::string(LaserSkill::kFireState),
+                     {.seconds = seconds, .sample = [=](float t) {
+                        const float elapsed = t * seconds, share = Thinning(elapsed, seconds);
+                        const bool isFiring = elapsed >= kWarningSeconds;
+                        sight->SetActive(!isFiring);
+                        stream->SetActive(isFiring);
+                        stream->SetLocalScale({1, width * share * Flicker(elapsed), 1});
+                        area->SetEnabled(isFiring && share == 1);
+                      }});
   laser.obj_Skills.push_back(emitter);
   laser.anim.push_back(animator);
   laser.timeDestroy = seconds;
 }
 
 }  // namespace
+
+Ref<Object> BeamSight(Ref<Object> parent, Color color) {
+  const auto sight = fx::Anchor(parent, "Sight");
+  Strip(sight, kReachUnits, 0.18f, fx::Pale(color).WithAlpha(0.9f));
+  return sight;
+}
 
 // Drawn to the right at a third of its reach: `SkillScale` mirrors and stretches it.
 Template::Recipe BreathRecipe(const EnemyAttack& attack) {
@@ -138,10 +139,12 @@ Template::Recipe BeamRecipe(const EnemyAttack& attack) {
     beam->boxColl = box;
     beam->isTarget = attack.data.Bool("aims", false);
 
-    const auto sight = Sight(shot, attack.color), heart = fx::Anchor(shot, "Heart"), tip = Flare(shot, width, attack.color);
+    const auto sight = BeamSight(shot, attack.color), heart = fx::Anchor(shot, "Heart"),
+               tip = Flare(shot, width, attack.color);
     Strip(heart, 1, 0.5f, fx::Pale(attack.color, 0.85f), order::kShot + 3);
     fx::Play(shot, 2, false, [=](float t) {
-      const float length = std::max(-2 * box->offset.x * kBoxScale, 0.f), share = Clamp01(line->endWidth / (width * 1.3f));
+      const float length = std::max(-2 * box->offset.x * kBoxScale, 0.f),
+                  share = Clamp01(line->endWidth / (width * 1.3f));
       line->SetAlpha(length > 0 ? 1 : 0);
       sight->SetLocalScale({-1, share == 1 ? Clamp01(t * 20) : 0, 1});
       heart->SetLocalScale({-length, width * share * Flicker(t * 2), 1});

@@ -32,12 +32,16 @@ Vec2 PointOf(const Json& pair) { return {pair[0].Float(), pair[1].Float()}; }
 Color GlowOf(const Json& kind) { return Color::Hex(std::stoul(kind["glow"].String().substr(1), nullptr, 16)); }
 
 Template ShotTemplate(std::string name, const EnemyAttack& attack) {
-  const std::map<std::string, Template::Recipe (*)(const EnemyAttack&)> others{
-      {"dragon", DragonRecipe}, {"breath", BreathRecipe}, {"beam", BeamRecipe}, {"laser", LaserRecipe}, {"nova", NovaRecipe}};
+  const std::map<std::string, Template::Recipe (*)(const EnemyAttack&)> others{{"dragon", DragonRecipe},
+                                                                               {"breath", BreathRecipe},
+                                                                               {"beam", BeamRecipe},
+                                                                               {"laser", LaserRecipe},
+                                                                               {"nova", NovaRecipe}};
   const auto other = others.find(attack.data["motion"].String());
   // It is by its name that the hero knows a shot that flies on after a hit.
   if (attack.data.Bool("pierces", false)) name += attack.tag == tags::kEnemySingle ? " skill1_Drumm" : " skill2_boss1";
-  return {name, [tag = attack.tag, recipe = other == others.end() ? MissileRecipe(attack) : other->second(attack)](Ref<Object> shot) {
+  return {name, [tag = attack.tag,
+                 recipe = other == others.end() ? MissileRecipe(attack) : other->second(attack)](Ref<Object> shot) {
             shot->tag = tag;
             shot->Add<InforDameSkill>();
             recipe(shot);
@@ -93,7 +97,8 @@ Ref<Object> TutorialHand(Ref<Object> enemy) {
   fx::Shape(pointer, "ring", 1.6f, kit::kGold, order::kHealthBar).Throb(0.2f, 0.8f);
   const auto hand = fx::Anchor(pointer, "Hand");
   hand->Add<SpriteRenderer>(Sprite("ui/hand"), order::kHealthBar + 1);
-  fx::Play(hand, 0.8f, true, [hand](float t) { hand->SetLocalPosition(Vec3(0.12f, -0.2f, 0) * (1 + std::sin(2 * kPi * t))); });
+  fx::Play(hand, 0.8f, true,
+           [hand](float t) { hand->SetLocalPosition(Vec3(0.12f, -0.2f, 0) * (1 + std::sin(2 * kPi * t))); });
   return pointer;
 }
 
@@ -121,6 +126,14 @@ void BuildEnemy(Ref<Object> object, const Json& kind, int id) {
   for (const float size : {1.4f, 2.f}) Charge(view->posCenterHand, size, glow)->SetLocalPosition({hand - centre, 0});
   view->eff_skill_boss = Charge(object, 1.5f, glow);
   if (kind.Has("aura")) view->eff_skill_boss->SetLocalPosition({PointOf(kind["aura"]), 0});
+  if (EnemyId::HasAura(id)) {
+    // A pair is too fast to be dodged once it is fired, so the aura shows both its lines beforehand.
+    for (const Vec2 mouth : {Vec2(0), centre - PointOf(kind["aura"])}) {
+      const auto sight = BeamSight(view->eff_skill_boss, glow);
+      sight->SetLocalPosition({mouth, 0});
+      sight->SetAngle(180);
+    }
+  }
   view->pos_Pet = fx::Anchor(object, "pos_Pet", {-1.9f, 1.3f});
   view->myHealth = HealthBar(object, body.y * 0.5f + 0.75f, isChampion ? 2.2f : 1.5f);
   view->hand_Tut = TutorialHand(object);

@@ -31,5 +31,7 @@ Template::Recipe BreathRecipe(const EnemyAttack& attack);
 Template::Recipe BeamRecipe(const EnemyAttack& attack);
 Template::Recipe LaserRecipe(const EnemyAttack& attack);
 Template::Recipe NovaRecipe(const EnemyAttack& attack);
+// The thin line along +x that says where a beam is about to strike.
+Ref<Object> BeamSight(Ref<Object> parent, Color color);
 
 }  // namespace dusk

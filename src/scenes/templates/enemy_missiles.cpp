@@ -12,7 +12,7 @@ namespace dusk {
 namespace {
 
 // A fan opens until the hero fits between two of its shots.
-constexpr float kFanGapUnits = 3.5f, kFanSeconds = 1.1f;
+constexpr float kFanGapUnits = 4, kFanSeconds = 0.6f;
 constexpr float kWheelRadiusUnits = 1.1f, kWheelTurnSeconds = 1.4f;
 constexpr float kSightUnits = 9;
 constexpr float kPictureScale = 1.15f;  // a graze is forgiven
@@ -22,15 +22,15 @@ constexpr Color kHotLight = Color::Hex(0xa07838);
 struct MissileShape {
   std::string_view name;
   float hitRadius;
-  float heart;      // the white spot in it
+  float heart;  // the white spot in it
   float spinDegreesPerSecond = 0;
 };
 
 constexpr MissileShape kShapes[] = {
-    {"bolt", 0.16f, 0.22f},      {"comet", 0.16f, 0.24f},      {"fireball", 0.22f, 0.26f}, {"meteor", 0.2f, 0},
-    {"skull", 0.25f, 0},         {"orb", 0.32f, 0.4f, 400},    {"star", 0.36f, 0.3f, 900}, {"crescent", 0.55f, 0},
-    {"shard", 0.22f, 0.18f},     {"needle", 0.1f, 0.12f},      {"feather", 0.17f, 0.14f},  {"lightning", 0.13f, 0.16f},
-    {"ring", 0.4f, 0.3f},        {"rune_ring", 0.4f, 0.3f, 160}, {"shock_wave", 0.38f, 0.25f},
+    {"bolt", 0.16f, 0.22f},  {"comet", 0.16f, 0.24f},        {"fireball", 0.22f, 0.26f},   {"meteor", 0.2f, 0},
+    {"skull", 0.25f, 0},     {"orb", 0.32f, 0.4f, 400},      {"star", 0.36f, 0.3f, 900},   {"crescent", 0.55f, 0},
+    {"shard", 0.22f, 0.18f}, {"needle", 0.1f, 0.12f},        {"feather", 0.17f, 0.14f},    {"lightning", 0.13f, 0.16f},
+    {"ring", 0.4f, 0.3f},    {"rune_ring", 0.4f, 0.3f, 160}, {"shock_wave", 0.38f, 0.25f},
 };
 
 const MissileShape& ShapeOf(const Json& name) {
@@ -66,7 +66,8 @@ void RimmedShape(Ref<Object> parent, std::string_view name, float width, Color c
 void DressMissile(Ref<Object> missile, const EnemyAttack& attack, const MissileShape& shape) {
   const float size = attack.data["size"].Float(), radius = size * shape.hitRadius;
   // A third skill is not to be shot down.
-  fx::HitCircle(missile, attack.tag, attack.tag == tags::kEnemySpecial ? layers::kEnemyBeam : layers::kEnemyShot, radius);
+  fx::HitCircle(missile, attack.tag, attack.tag == tags::kEnemySpecial ? layers::kEnemyBeam : layers::kEnemyShot,
+                radius);
   fx::Trail(missile, std::min(radius * 1.6f, 0.9f), 0.22f, attack.color.WithAlpha(0.8f));
   fx::Motes(missile, 14, 0.2f + radius * 0.4f, attack.color);
 
@@ -138,7 +139,9 @@ Template::Recipe MissileRecipe(const EnemyAttack& attack) {
     AddMotion(shot, attack.data);
     AddFormation(shot, attack, shape);
     if (const auto halo = attack.data.Find("halo")) {
-      fx::Shape(shot, halo->String(), kWheelRadiusUnits * 2.2f, fx::Pale(attack.color).WithAlpha(0.7f)).Appear(0.3f).Spin(-120);
+      fx::Shape(shot, halo->String(), kWheelRadiusUnits * 2.2f, fx::Pale(attack.color).WithAlpha(0.7f))
+          .Appear(0.3f)
+          .Spin(-120);
     }
   };
 }
@@ -162,7 +165,8 @@ Template::Recipe DragonRecipe(const EnemyAttack& attack) {
     RimmedShape(head, "dragon_head", size, attack.color);
     fx::Play(head, 1, true, [=](float) {
       bite->SetEnabled(dragon->isOut);
-      for (const auto layer : head->GetAllInChildren<SpriteRenderer>()) layer->SetAlpha(dragon->isOut || layer->additive ? 1 : 0.4f);
+      for (const auto layer : head->GetAllInChildren<SpriteRenderer>())
+        layer->SetAlpha(dragon->isOut || layer->additive ? 1 : 0.4f);
       head->SetLocalScale({1, shot->Right().x < 0 ? -1 : 1, 1});
     });
   };

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/anim/tween.h"
+#include "fighters/companions/pet_controller.h"
 #include "fighters/enemy/enemy_id.h"
 #include "fighters/enemy/handler_enemy.h"
 #include "fighters/hero/player_view.h"
@@ -21,6 +22,10 @@ class EnemyAttacksTest : public BattleTest {
     Begin({{1, 1000, kind}});
     const Ref<EnemyView> enemy = view->EnemiesOfWave(1).at(0);
     enemy->canMove = 0;
+    // No stray shots and no gifts, and everyone has walked in.
+    Destroy(enemy->pet);
+    Destroy(Object::FindFirst<PetController>()->Self());
+    Play(1);
     return enemy;
   }
 
@@ -39,15 +44,18 @@ class EnemyAttacksTest : public BattleTest {
     return damages;
   }
 
-  // What the attack costs a hero who starts at `from` and, a human moment after it appears, heads for `to`.
+  // What the attack costs a hero who starts at `from` and, a human moment after it shows, heads for `to`.
   float HarmDone(Ref<EnemyView> enemy, int skill, Vec2 from, Vec2 to) {
     constexpr float kReactionSeconds = 0.25f;
     const Ref<Object> hero = view->thePlayer;
     hero->SetPosition({from, 0});
     view->Health = view->MaxHealth;
     enemy->handlerEnemy->HandlerSkill(skill);
-    for (int i = 0; i < 200 && !Object::FindFirst<InforDameSkill>(); ++i) Frames(1);
-    MoveTo(hero, {to, 0}, glm::distance(from, to) * view->playerView->speed_Move / 60).Delay(kReactionSeconds).Ease(Ease::Linear);
+    const auto shows = [&] { return Object::FindFirst<InforDameSkill>() || enemy->eff_skill_boss->IsActive(); };
+    for (int i = 0; i < 200 && !shows(); ++i) Frames(1);
+    MoveTo(hero, {to, 0}, glm::distance(from, to) * view->playerView->speed_Move / 60)
+        .Delay(kReactionSeconds)
+        .Ease(Ease::Linear);
     Play(6);
     return view->MaxHealth - view->Health;
   }
@@ -86,7 +94,7 @@ TEST_F(EnemyAttacksTest, EachCanHitAHeroAndCanBeDodgedFromThatPlace) {
       const std::string name = kinds[kind]["attacks"][skill].String(), motion = attacks[name]["motion"].String();
       if (kByChance.contains(motion)) continue;
       SCOPED_TRACE(fmt::format("{}: {}", enemy->enemy.name, name));
-      const Vec2 stand = motion == "nova" ? Vec2(-1, 0) : Vec2(-4.6f, name == "feather_wall" ? 1 : 0);
+      const Vec2 stand = motion == "nova" ? Vec2(-1, 0) : Vec2(-4.6f, 0);
       EXPECT_GT(HarmDone(enemy, skill, stand, stand), 0);
       if (motion == "aimed" && attacks[name].Has("repeats")) continue;  // each repeat asks for a step of its own
       const Vec2 ways[] = {{0, -3.5f}, {0, 3.5f}, {0, 2}, {0, -2}, {0, -1}, {-1.5f, 0}, {-5, 0}};
