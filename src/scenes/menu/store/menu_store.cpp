@@ -7,7 +7,6 @@ namespace dusk {
 
 void AddStore(const MenuScene& scene) {
   UIManager& ui = *scene.ui;
-  // The top bar can open the shop from the capsule screen, which then waits beneath it.
   AddCapsules(scene);
   const CurrencyShop shop = BuildCurrencyShop(scene.screens, ui.popupInfor, WhereLogIAP::ShopMenu);
   ui.formcoins = shop.form;
