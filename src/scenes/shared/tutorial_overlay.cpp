@@ -51,7 +51,7 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   spotlight->frame = Group(shade);
   Picture(spotlight->frame, "ui/frame").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
   Picture(spotlight->frame, "ui/frame").Tint(kGold).Fill(-6);
-  spotlight->bubble = Bubble(shade, {}, 720, 170).CaptionInto(spotlight->caption).FontSize(38);
+  spotlight->bubble = Bubble(shade, {}, 840, 170).CaptionInto(spotlight->caption).FontSize(38);
   spotlight->hand = Group(shade);
   PointingHand(spotlight->hand).At(0, 16);
   return spotlight;
@@ -59,7 +59,7 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
 
 // A page that a tap anywhere moves on.
 Widget<CanvasGroup> TapPage(Ref<Object> root, std::string name, Action next) {
-  const auto page = Modal(root, std::move(name)).Hidden();
+  const auto page = Modal(root, std::move(name)).Tint(kInk.WithAlpha(0.94f)).Hidden();
   HitArea(page).OnClick(std::move(next));
   Label(page, Key::TapToContinue, Style::Strong).Bottom(0, 110).Tint(kGold).Pulse();
   return page;

@@ -29,6 +29,13 @@ Widget<Image> Tile(Ref<Object> row, Icon icon, const Words& caption, const char*
   return tile;
 }
 
+// What is paid on top of the total.
+Widget<Image> ExtraTile(Ref<Object> row, Icon icon, const Words& caption, const char* skin) {
+  const auto tile = Tile(row, icon, caption, skin).Hidden();
+  Picture(Picture(tile, "ui/round_teal", 56).TopLeft(16, 16), Icon::Plus, 36);
+  return tile;
+}
+
 Ref<Text> AmountOf(Ref<Object> tile) { return tile->Child(1)->Get<Text>(); }
 
 void BuildTotal(Ref<Object> panel, Ref<FormEndGame> form) {
@@ -58,7 +65,7 @@ void BuildTiles(Ref<Object> panel, Ref<FormEndGame> form, Ref<GameManager> manag
     AmountOf(enemies)->text = Utils::ConvertToMoneyString(manager->goldEarns);
   });
 
-  const auto bonus = Tile(row, Icon::Gem, Key::FirstWinBonus, "ui/card_gold").Hidden();
+  const auto bonus = ExtraTile(row, Icon::Gem, Key::FirstWinBonus, "ui/card_gold");
   manager->lstBonus = {bonus, bonus.Self()->Child(1), bonus};
   form->sprGoldGem = {SpriteOf(Icon::Gem), SpriteOf(Icon::Coin)};
   form->txt_Title_First = bonus.Self()->Child(2)->Get<Text>();
@@ -66,7 +73,7 @@ void BuildTiles(Ref<Object> panel, Ref<FormEndGame> form, Ref<GameManager> manag
 
   manager->lstReward = {level};
   for (const Icon icon : {Icon::Gem, Icon::BoosterHp, Icon::BoosterDmg, Icon::Capsule, Icon::CapsuleRare}) {
-    const auto loot = Tile(row, icon, Phrase("result.loot"), "ui/card_teal").Hidden();
+    const auto loot = ExtraTile(row, icon, Phrase("result.loot"), "ui/card_teal");
     Sparkles(loot, 240);
     manager->lstReward.push_back(loot);
     form->lst_AnimReward.push_back(SpringsUp(loot, FormEndGame::kImageState));
