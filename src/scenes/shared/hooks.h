@@ -1,17 +1,21 @@
-// Lets a screen's builder keep its decoration in step with the game, which knows nothing of that decoration.
+// Short ways for a screen's builder to keep its decoration in step with the game.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/object.h"
+#include "scenes/shared/redraw.h"
 
 namespace dusk {
 
-// Calls it each time the object becomes active.
-void WhenShown(Ref<Object> object, std::function<void()> call);
-// Calls it then too, and in every frame while the object is active.
-void WhileShown(Ref<Object> object, std::function<void()> call);
+inline void WhenShown(Ref<Object> object, std::function<void()> draw) { object->Add<Redraw>(std::move(draw)); }
+
+inline void WhileShown(Ref<Object> object, std::function<void()> draw) {
+  object->Add<Redraw>(std::move(draw), Redraw::When::EveryFrame);
+}
+
 // Keeps the object active for just as long as the condition holds. Its parent does the watching.
-void ShowWhile(Ref<Object> object, std::function<bool()> condition);
+inline void ShowWhile(Ref<Object> object, std::function<bool()> condition) {
+  object->SetActive(false);
+  WhileShown(object->Parent(), [object, condition] { object->SetActive(condition()); });
+}
 
 }  // namespace dusk
