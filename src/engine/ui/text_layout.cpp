@@ -9,7 +9,8 @@ namespace dusk {
 namespace {
 
 constexpr std::string_view kOpenTag = "<color=#", kCloseTag = "</color>";
-constexpr std::u32string_view kNeverStartsLine = U"、。，．・：；！？）」』】ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．・：；！？）」』】ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
 
 bool IsSpace(char32_t character) { return character == ' ' || character == U'\u3000'; }
@@ -17,7 +18,7 @@ bool IsJapanese(char32_t character) { return character >= 0x2e80 && character <=
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return false;
-  if (IsSpace(before)) return true;
+  if (IsSpace(before)) return after != '!';
   return (IsJapanese(before) || IsJapanese(after)) && kNeverStartsLine.find(after) == std::u32string_view::npos &&
          kNeverEndsLine.find(before) == std::u32string_view::npos;
 }

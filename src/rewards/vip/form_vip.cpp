@@ -130,8 +130,12 @@ void FormVIP::Turn(int pages) {
 }
 
 void FormVIP::GoToPage(int page) {
-  vipPoint_Current = std::clamp(page, 0, kPages - 1);
+  NotePage(page);
   horiscrollSnap->GoToPage(vipPoint_Current);
+}
+
+void FormVIP::NotePage(int page) {
+  vipPoint_Current = std::clamp(page, 0, kPages - 1);
   previousArrow->SetActive(vipPoint_Current > 0);
   nextArrow->SetActive(vipPoint_Current < kPages - 1);
 }

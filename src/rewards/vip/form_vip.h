@@ -49,6 +49,8 @@ class FormVIP : public FormBase {
   void OnclickReward();
   void Next() { Turn(1); }
   void Previous() { Turn(-1); }
+  // The pager is heading for that page.
+  void NotePage(int page);
 
   int vipPoint_Current = 0;  // The page shown.
   std::vector<VIP> lst_VipClass;

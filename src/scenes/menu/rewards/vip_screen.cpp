@@ -91,6 +91,8 @@ Ref<FormVIP> BuildVipScreen(const MenuScene& scene) {
   pager->horizontal = false;
   form->horiscrollSnap = pager.Add<ScrollSnap>();
   form->horiscrollSnap->pageCount = FormVIP::kPages;
+  // The mouse wheel turns pages too.
+  form->horiscrollSnap->onPageChanged = [form](int page) { form->NotePage(page); };
   for (int page = 0; page < FormVIP::kPages; ++page) AddSheet(form, pager.Content(), page);
 
   form->previousArrow = RoundButton(panel, Icon::Back, 96).Left(4).OnClick(BIND(form, FormVIP, Previous));

@@ -148,8 +148,8 @@ Ref<UIReward> BuildRewardList(Ref<Object> parent) {
                                    Icon::BoosterHp, Icon::BoosterDmg});
 
   const auto stage = Group(root).At(0, 30).Scale(1.35f);
-  Halo(stage, 640);
   const auto frame = Panel(stage, 1180, 0).Into(list->popup);
+  Glow(frame, kGold.WithAlpha(0.35f), 0).Fill(30).Pulse(0.04f, 1.6f);
   Ribbon(frame, Upper(Key::Congratulations), 820, Tone::Rose).Top(0, -6).Scale(0.8f);
   list->grid = Grid(stage, 1, 14).At(0, -10);
   for (int i = 0; i < kRewardListCells; ++i) list->lstGiftReward.push_back(RewardCell(list->grid->Self()));
