@@ -47,7 +47,7 @@ class BeanShade : public Component {
 };
 
 Widget<Text> KeyCap(Ref<Object> button, const Words& words, float width) {
-  return Label(Plate(button, kInk, width, 38).Bottom(0, 6), words, Style::Tiny).FontSize(25).Fill(8, 2, 8, 2);
+  return Label(Picture(button, "battle/tag", width, 38).Bottom(0, 6), words, Style::Tiny).FontSize(25).Fill(8, 2, 8, 2);
 }
 
 struct ActionLook {
@@ -126,8 +126,7 @@ void AddButtonBar(const BattleScene& scene) {
   bar->btn_SingleSkill = ActionButton<ButtonSingleSkill>(root, {kActionSingleShot, "single", {126, 124}, 204}, "W", 48);
   bar->btn_SkillMulti = ActionButton<ButtonMultiSkill>(root, {kActionMultiShot, "multi", {308, kRowPixels}},
                                                        Upper(Phrase("battle.space_key")), 128);
-  bar->btn_SpecialSkill_1 =
-      ActionButton<ButtonSpecialSkill1>(root, {kActionSpecial1, "special_1", {96, 304}}, "Q", 48);
+  bar->btn_SpecialSkill_1 = ActionButton<ButtonSpecialSkill1>(root, {kActionSpecial1, "special_1", {96, 304}}, "Q", 48);
   bar->btn_SpecialSkill_2 = ActionButton<ButtonSpecialSkill2>(
       root, {.action = kActionSpecial2, .art = "special_2", .place = {96, 458}, .isOpen = false}, "E", 48);
   bar->btn_SpecialFinal = ActionButton<ButtonSkillFinal>(

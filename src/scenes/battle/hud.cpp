@@ -43,7 +43,8 @@ void AddHeroCorner(Ref<Object> root, FormInfor& hud) {
   hud.sprs_Morrin = PortraitsOf("morrin");
   hud.sprs_Oltar = PortraitsOf("oltar");
   hud.sprs_Brask = PortraitsOf("brask");
-  hud.nameChar = Label(Plate(medal, kInk, 168, 44).Bottom(0, -2), Style::Small).Fill(10, 2, 10, 2).Tint(kGold);
+  hud.nameChar =
+      Label(Picture(medal, "battle/tag", 168, 44).Bottom(0, -2), Style::Small).Fill(10, 2, 10, 2).Tint(kGold);
 
   const auto badges = Row(root, 2).Size(440, 52).TopLeft(420, 158);
   badges->alignment = {0, 0.5f};
