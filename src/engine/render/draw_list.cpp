@@ -9,7 +9,7 @@
 namespace dusk {
 namespace {
 
-constexpr float kLargeShareOfScreen = 0.1f;
+constexpr float kLargeShareOfScreen = 0.2f;
 constexpr std::size_t kMaxAreasPerBatch = 48;
 constexpr std::size_t kMaxBatchesLookedBack = 16;
 
@@ -32,13 +32,17 @@ float TexelsPerPixel(std::span<const DrawList::Corner> corners, Vec2 textureSize
   return std::sqrt(std::min(squaredAlong(0), squaredAlong(1)));
 }
 
-bool FillsItsBox(std::span<const DrawList::Corner> corners, const Rect& box) {
+float AreaOf(std::span<const DrawList::Corner> corners) {
   float twiceArea = 0;
   for (std::size_t i = 2; i < corners.size(); ++i) {
     const Vec2 a = corners[i - 1].position - corners[0].position, b = corners[i].position - corners[0].position;
     twiceArea += a.x * b.y - a.y * b.x;
   }
-  return std::abs(twiceArea) / 2 >= AreaOf(box) * 0.99999f;
+  return std::abs(twiceArea) / 2;
+}
+
+bool FillsItsBox(std::span<const DrawList::Corner> corners, const Rect& box) {
+  return AreaOf(corners) >= AreaOf(box) * 0.99999f;
 }
 
 // A batch remembers a limited number of boxes; beyond that the one that grows least takes in the new area.
@@ -138,7 +142,7 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   if (oneColor && vertices[0].color == Rgba{}) return;
 
   Material material{.texture = &texture, .grey = state.grey};
-  if (oneColor && AreaOf(area) >= kLargeShareOfScreen * size_.x * size_.y) {
+  if (oneColor && AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y) {
     material.flatColor = vertices[0].color;
     material.blended = !texture.IsOpaque() || vertices[0].color[3] != 255;
     if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f}) && FillsItsBox(corners, area)) {

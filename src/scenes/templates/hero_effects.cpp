@@ -1,5 +1,6 @@
 // What hits, deaths, pick-ups and the hero's comings and goings look like.
 #include "fighters/skills/action_skill.h"
+#include "match/game_view.h"
 #include "scenes/templates/fx.h"
 #include "scenes/templates/hero_templates.h"
 
@@ -32,6 +33,17 @@ void EnemyDeath(Ref<Object> blast) {
   shards->life = {0.5f, 0.9f};
   shards->drag = 3;
   shards->gravity = {0, -9};
+}
+
+// A shot breaks on the bubble or, when no health is left, the hero falls.
+void Burst(Ref<Object> burst) {
+  if (GameView::instance->Health > 0) return Impact(burst, 2.4f, OwnLight());
+  Impact(burst, 4, OwnLight());
+  const auto embers = Motes(burst, 0, 0.6f, OwnLight());
+  embers->burst = 40;
+  embers->area = {1, 2.2f};
+  embers->gravity = {-1.5f, 2};
+  embers->life = {0.7f, 1.4f};
 }
 
 void CoinShower(Ref<Object> shower) {
@@ -84,7 +96,7 @@ void Revival(Ref<Object> effect) {
 
 void FillHeroEffects(ActionSkill& spawner) {
   const auto ember = [] { return kEmberLight; };
-  spawner.lstEffHit_Tarok = {Hit("Hurt", 1.9f, ember), Hit("HeavyHurt", 2.8f, ember), Hit("Burst", 2.6f, OwnLight)};
+  spawner.lstEffHit_Tarok = {Hit("Hurt", 1.9f, ember), Hit("HeavyHurt", 2.8f, ember), Effect("Burst", 1.5f, Burst)};
   spawner.lstEffHit_Morrin = spawner.lstEffHit_Tarok;
 
   const Template single = Hit("SingleHit", 2.3f, OwnLight);
