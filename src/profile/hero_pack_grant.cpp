@@ -19,12 +19,14 @@ void EndOffer(Stored<bool>& isActive, Stored<bool>& isBought) {
 
 }  // namespace
 
+void SettleMorrinOffer() { Prefs::SetInt("checkShowPackQuorl", kOfferSettled); }
+
 void GrantHeroPack(Hero hero) {
   using namespace VariableSystem;
   const int number = static_cast<int>(hero);
   if (hero == Hero::Morrin) {
     DataManager::SetLevelCharacter(number, std::max(DataManager::GetLevelCharacter(number), kMorrinPackLevel));
-    Prefs::SetInt("checkShowPackQuorl", kOfferSettled);
+    SettleMorrinOffer();
     EndOffer(MorrinPackActive, MorrinPackBought);
   } else if (hero == Hero::Oltar) {
     DataManager::SetUnlockTrans(number, 1);

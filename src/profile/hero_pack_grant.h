@@ -9,5 +9,7 @@ namespace dusk {
 inline constexpr int kMorrinPackLevel = 4;
 
 void GrantHeroPack(Hero hero);
+// Morrin's pack is not offered again after a match.
+void SettleMorrinOffer();
 
 }  // namespace dusk

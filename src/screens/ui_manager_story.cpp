@@ -8,6 +8,7 @@
 #include "screens/lessons.h"
 #include "screens/menu_background.h"
 #include "screens/ui_manager.h"
+#include "shop/heroes/ui_buy_hero_in_shop_hero.h"
 
 namespace dusk {
 namespace {
@@ -73,6 +74,7 @@ bool UIManager::OpenStorySefir() {
 
 bool UIManager::OpenStoryForSale(int hero) {
   if (IsHeroOwned(hero)) return EnterStory(hero);
+  uiBuyHeroInShop->Init(ConfigManager::instance->GetHeroPrice(hero), true);
   return false;
 }
 

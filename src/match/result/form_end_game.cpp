@@ -27,13 +27,12 @@
 #include "screens/form_loading.h"
 #include "services/ks_interface.h"
 #include "shop/purchase.h"
+#include "shop/hero_packs/form_buy_sales.h"
 
 namespace dusk {
 namespace {
 
 constexpr int kTarok = static_cast<int>(Hero::Tarok);
-
-std::string NextSaleKey() { return VariableSystem::TarokSaleKey(DataManager::GetLevelCharacter(kTarok) + 1); }
 
 void PlayOn(Ref<Object> object, std::string_view state) { object->Get<Animator>()->Play(state); }
 
@@ -65,7 +64,7 @@ void FormEndGame::Open() {
   } catch (const std::exception&) {
     KS_Interface::Current->LogEventCustom("Crash_Random_More_Game");
   }
-  if (ConfigManager::instance->IndexHero == kTarok && Prefs::GetInt(NextSaleKey()) == kSaleRunning) ShowSale();
+  if (ConfigManager::instance->IndexHero == kTarok && Prefs::GetInt(FormBuySales::NextLevelKey()) == FormBuySales::kRunning) ShowSale();
   ShowArt();
 }
 
@@ -140,12 +139,10 @@ void FormEndGame::ResetAllCountDownTime() {
 }
 
 void FormEndGame::_DoneCownDownTime() {
-  if (Prefs::GetInt(NextSaleKey()) == kSaleNotOffered) return;
-  Prefs::SetInt(NextSaleKey(), kSaleOver);
-  GameManager::instance->btn_SaleHeroes->Self()->SetActive(false);
+  GameManager::instance->formBuyHeroes->_DoneCountDownTime();
 }
 
-void FormEndGame::OnClickBuyHereosSale() {}
+void FormEndGame::OnClickBuyHereosSale() { GameManager::instance->formBuyHeroes->Init(); }
 
 void FormEndGame::OpenDailyTask() {
   GameManager::instance->PlayClick();

@@ -23,9 +23,6 @@ class FormEndGame : public FormBase {
   static constexpr std::string_view kTextState = "anim_textScale", kBonusTextState = "anim_TextScale";
   static constexpr std::string_view kImageState = "anim_imageScaleSelf", kStampState = "playdoublecoin";
 
-  // What the key of a transformation's sale holds.
-  enum SaleState : int { kSaleNotOffered, kSaleRunning, kSaleOver };
-
   void Awake() override;
   void Start() override;
   void Open() override;

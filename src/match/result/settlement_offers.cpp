@@ -12,6 +12,8 @@
 #include "profile/variable_system.h"
 #include "services/ks_interface.h"
 #include "shop/packs/form_pack_iap.h"
+#include "shop/hero_packs/form_pack_morrin.h"
+#include "shop/hero_packs/form_buy_sales.h"
 
 namespace dusk {
 namespace {
@@ -67,12 +69,14 @@ void GameManager::CheckSaleTransforms() {
   if (profile.IndexHero != static_cast<int>(Hero::Tarok) || kSaleLevels.Clamp(level) != level) return;
 
   const int state = Prefs::GetInt(VariableSystem::TarokSaleKey(level + 1));
-  if (state == FormEndGame::kSaleRunning) return formEndGame->ShowSale();
+  if (state == FormBuySales::kRunning) return formEndGame->ShowSale();
 
   const int price = profile.lstCostTarok.at(level + 1);
   const IntRange tempted{price * kSaleTenthsOfPrice.min / 10, price * kSaleTenthsOfPrice.max / 10};
-  if (state != FormEndGame::kSaleNotOffered || tempted.Clamp(profile.Gold) != profile.Gold) return;
+  if (state != FormBuySales::kNotStarted || tempted.Clamp(profile.Gold) != profile.Gold) return;
+  // Opening the sale starts its timer. The button lets a player who has left for more coins come back to it.
   formEndGame->OnClickBuyHereosSale();
+  formEndGame->ShowSale();
 }
 
 void GameManager::OfferMorrinPack() {
@@ -80,6 +84,7 @@ void GameManager::OfferMorrinPack() {
   if (configManager->IndexHero != static_cast<int>(Hero::Morrin) || configManager->LvChar > 1 || offered != 0) return;
   offered = 1;
   CloseOffers();
+  formPackMorrin->Open();
 }
 
 void GameManager::StartCapsuleLesson(int furthest) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "screens/ui_manager.h"
+#include "shop/heroes/form_shop_heroes.h"
 
 namespace dusk {
 namespace {
@@ -77,6 +78,7 @@ void FormTut::Close() {
 
 void FormTut::OnNextTransform() {
   idTut = 0;
+  UIManager::instance->formShop->GoToLevelForSale();
   Show(btnUnlock);
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/shared/persistent_objects.h"
 #include "scenes/templates/enemy_cast.h"
 #include "screens/popup_infor.h"
+#include "scenes/shared/heroes/hero_offers.h"
 
 namespace dusk {
 namespace {
@@ -58,6 +59,7 @@ void BuildBattleScene() {
   AddTapTutorial(scene);
   scene.manager->formTuts = BuildTutorialOverlay(scene.tutorial);
 
+  AddHeroOffers(scene);
   scene.manager->popupInfor = BuildMessagePopup(scene.popups);
   AddStore(scene);
   AddBattleRewards(scene);

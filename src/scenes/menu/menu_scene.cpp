@@ -10,6 +10,7 @@
 #include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
 #include "screens/ui_manager.h"
+#include "scenes/menu/heroes/heroes.h"
 
 namespace dusk {
 namespace {
@@ -52,6 +53,8 @@ void BuildMenuScene() {
   ui->popupInfor = BuildMessagePopup(scene.popups);
 
   // The features, from back to front within each layer.
+  AddHeroShop(scene);
+  AddHeroPacks(scene);
   AddStoryMap(scene);
   AddTeammatePicker(scene);
   AddStore(scene);

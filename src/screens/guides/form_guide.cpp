@@ -8,17 +8,9 @@
 #include "screens/ui_manager.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
+#include "shop/hero_packs/form_buy_sales.h"
 
 namespace dusk {
-namespace {
-
-template <class Screen>
-void CloseIfActive(Ref<Screen> screen) {
-  const Ref<FormBase> form = screen.template As<FormBase>();
-  if (form && form->Self()->IsActive()) form->Close();
-}
-
-}  // namespace
 
 void FormGuide::Init(PaymentType missing, std::string description) {
   payType = missing;
@@ -56,7 +48,7 @@ void FormGuide::OpenShop(int tab) {
     CloseWhatAsked();
   } else {
     GameManager::instance->formShops->Open();
-    CloseIfActive(GameManager::instance->formBuyHeroes);
+    GameManager::instance->formBuyHeroes->Close();
   }
   _CloseClick();
 }
@@ -74,7 +66,7 @@ void FormGuide::_CloseClick() {
 
 void FormGuide::CloseWhatAsked() {
   const UIManager& ui = *UIManager::instance;
-  CloseIfActive(ui.formBuySales);
+  ui.formBuySales->Close();
   CloseIfOpen(ui.formluckyWheel.As<FormBase>());
   ui.formCapsules->Self()->SetActive(false);
 }

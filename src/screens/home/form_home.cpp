@@ -24,6 +24,7 @@
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
 #include "shop/packs/ui_pack.h"
+#include "shop/hero_packs/ui_pack_hero.h"
 
 namespace dusk {
 namespace {
@@ -76,6 +77,7 @@ void FormHome::Open() {
   FormBase::Open();
 
   StartHeroPacks();
+  if (UIPackOnMenu) UIPackOnMenu->Init();
   popup_NotUnlock->SetActive(false);
   if (IsLessonDue()) ui.OpenTutorial();
   CheckDailyGiftDay();

@@ -13,6 +13,8 @@
 #include "services/store/ks_iap.h"
 #include "shop/currency/form_coins.h"
 #include "shop/packs/form_pack_iap.h"
+#include "shop/hero_packs/form_pack_morrin.h"
+#include "shop/hero_packs/ui_pack_hero.h"
 
 namespace dusk {
 namespace {
@@ -41,7 +43,11 @@ void GrantRemoveAds() {
   FormCoins::GrantRemoveAds();
 }
 
-void GrantHero(Hero hero) { GrantHeroPack(hero); }
+void GrantHero(Hero hero) {
+  if (UIManager::instance) return UIManager::instance->uiPackHero->PurchaseSuccessful(hero);
+  if (GameManager::instance && hero == Hero::Morrin) return GameManager::instance->formPackMorrin->PurchaseSuccessful();
+  GrantHeroPack(hero);
+}
 
 void Grant(ConfigManager& profile, int itemId) {
   if (UIManager::instance) SoundOnMenu::Instance()->PlayListSoundUi(SoundOnMenu::kPurchase);

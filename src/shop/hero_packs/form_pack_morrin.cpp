@@ -1,0 +1,90 @@
+#include "shop/hero_packs/form_pack_morrin.h"
+
+#include "core/sound/sound_manager.h"
+#include "core/time/stored_time.h"
+#include "core/time/time_text.h"
+#include "engine/anim/tween_animation.h"
+#include "engine/audio/audio_source.h"
+#include "engine/platform/clock.h"
+#include "engine/ui/text.h"
+#include "profile/config_manager.h"
+#include "profile/hero_pack_grant.h"
+#include "profile/text/tr.h"
+#include "screens/motion/anim_ation_hero.h"
+#include "screens/ui_manager.h"
+#include "services/ks_interface.h"
+#include "services/store/catalog.h"
+#include "shop/heroes/hero_trade.h"
+#include "shop/purchase.h"
+
+namespace dusk {
+namespace {
+
+constexpr std::string_view kTimerKey = "QuorlPack_Timer";
+constexpr double kPeriodSeconds = 3600;
+enum Voice { kRoar = 3, kCheer };
+
+struct ShowStep {
+  float pauseSeconds, transformSeconds;
+  int level;
+};
+constexpr ShowStep kShowSteps[] = {{1.8f, 0.8f, 3}, {0.8f, 1, 4}, {0.8f, 1, 5}};
+constexpr float kPowerLagSeconds = 0.5f;
+
+}  // namespace
+
+void FormPackMorrin::OnClickBuyPack() { BeginPurchase(item::kMorrinPack); }
+
+void FormPackMorrin::_CloseClick() {
+  UIManager::ClickIfInMenu();
+  Close();
+}
+
+void FormPackMorrin::PurchaseSuccessful() {
+  KS_Interface::Current->LogEventCustom("BuySuccessMorrinPack");
+  GrantHeroPack(Type);
+  if (!objSuccess) return;
+  Open();
+  objPopup->SetActive(false);
+  objSuccess->SetActive(true);
+  StartRoutine(Show());
+}
+
+Routine FormPackMorrin::Show() {
+  SetTextASCLevel(kShowSteps[0].level - 1);
+  co_await Seconds(0.1f);
+  SoundManager::PlaySoundNew(audioVoice, lst_Audio[kRoar]);
+  for (const ShowStep& step : kShowSteps) {
+    co_await Seconds(step.pauseSeconds);
+    SoundManager::PlaySoundNew(audioVoice, lst_Audio[kRoar]);
+    myAnimationSuccess->SetAnimation(kPreviewTransform, true);
+    co_await Seconds(step.transformSeconds);
+    myAnimationSuccess->SetAnimation(kPreviewIdle, true);
+    SetTextASCLevel(step.level);
+    SoundManager::PlaySoundNew(audioText, audioText->clip);
+  }
+  co_await Seconds(0.2f);
+  SoundManager::PlaySoundNew(audioVoice, lst_Audio[kCheer]);
+  co_await Seconds(0.6f);
+  btn_Ok->SetActive(true);
+}
+
+void FormPackMorrin::SetTextASCLevel(int level) {
+  myAnimationSuccess->SetSkinLevel(level - 1);
+  txtASC->text = Tr(Key::Level) + " " + std::to_string(level);
+  txtPower->text = ConfigManager::instance->GetHeroPower(Type, level);
+  txtASC->Self()->Get<TweenAnimation>()->Restart();
+  After(kPowerLagSeconds, [this] { txtPower->Self()->Get<TweenAnimation>()->Restart(); });
+}
+
+void TimerPackMorrin::Update() {
+  const DateTime now = Clock::TrustedNow();
+  double secondsLeft = (StoredTime::ReadTimestamp(kTimerKey, now) - now).TotalSeconds();
+  if (secondsLeft <= 0) {
+    secondsLeft = kPeriodSeconds;
+    StoredTime::WriteTimestamp(kTimerKey, now.AddSeconds(secondsLeft));
+  }
+  txtTime->text = ClockText(ToInt(secondsLeft));
+}
+
+}  // namespace dusk
