@@ -46,7 +46,6 @@ Ref<lookattest> BuildModel(Ref<Object> wheel, int position, Ref<Object> front) {
   model->target = front;
   model->wheelDiameter = 2 * kWheelRadiusPixels;
   model->audioSource = AddSound(seat, "sound/carousel");
-  Picture(seat, "scenery/cloud_far", 250, 72).At(0, -185).Tint(Color::Hex(0xb9addf, 0.7f));
   model->Effect = Group(seat).PopIn();
   Halo(model->Effect, 480, look.light).At(0, 20);
   RuneFloor(model->Effect, look.light, 330).At(0, -170);
@@ -86,7 +85,7 @@ Ref<Animator> AddCurve(Ref<Object> list, Ref<Object> card) {
   const auto animator = card->Add<Animator>();
   const auto place = [=](float t) {
     const Vec2 way = Direction((0.5f - t) * 130);
-    holder.At(way.x * 190 - 160, way.y * 520).Scale(0.35f + 0.65f * way.x * way.x);
+    holder.At(way.x * 340 - 300, way.y * 520).Scale(0.35f + 0.65f * way.x * way.x);
     fade->alpha = Clamp01((way.x - 0.42f) * 3);
   };
   animator->AddState(SScrollViewCell::kScrollState, {.sample = place});
