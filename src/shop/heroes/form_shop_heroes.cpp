@@ -134,7 +134,7 @@ int FormShopHeroes::LastCell() const {
 void FormShopHeroes::SetInforTransform(int cell) {
   const ConfigManager& profile = *ConfigManager::instance;
   if (LastCell() == 0) return;
-  const bool isHeroOwned = profile.UnlockTransform == 1;
+  const bool isHeroOwned = UIManager::IsHeroOwned(indexHero_);
   levelTransform = std::clamp(cell, 1, LastCell());
   txt_ASC->text = LevelText(levelTransform);
 
@@ -176,9 +176,12 @@ void FormShopHeroes::SetWheel(float heroesTurned) {
 void FormShopHeroes::Turn(int heroes) {
   if (isMoveChar || !isOpened) return;
   isMoveChar = true;
-  turn_ = Animate(Self(), kTurnSeconds, [this, from = indexHero_ - 1, heroes](float t) {
-            SetWheel(static_cast<float>(from) + static_cast<float>(heroes) * t);
-          }).Ease(Ease::InOutSine).OnComplete(this, [this] { isMoveChar = false; });
+  turn_ = Animate(Self(), kTurnSeconds,
+                  [this, from = indexHero_ - 1, heroes](float t) {
+                    SetWheel(static_cast<float>(from) + static_cast<float>(heroes) * t);
+                  })
+              .Ease(Ease::InOutSine)
+              .OnComplete(this, [this] { isMoveChar = false; });
 }
 
 void FormShopHeroes::GoPlay() {

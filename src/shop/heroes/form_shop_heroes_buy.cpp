@@ -43,7 +43,7 @@ void AdvanceLesson() {
 void FormShopHeroes::BuyTransform() {
   UIManager::instance->PlaySoundClick();
   if (indexHero_ > kPlayableHeroCount) return Tell(ToUpper(Tr(Key::ComingSoon)) + " !!!");
-  const bool isHeroOwned = ConfigManager::instance->UnlockTransform == 1;
+  const bool isHeroOwned = UIManager::IsHeroOwned(indexHero_);
   if (static_cast<Hero>(indexHero_) == Hero::Morrin && !isHeroOwned) {
     return Tell(UIConstant::GlobalData::GetStringNotifiKillMorrinFirst());
   }
@@ -79,7 +79,8 @@ void FormShopHeroes::BuyLevel() {
   if (hero == Hero::Morrin) SettleMorrinOffer();
   if (hero == Hero::Tarok || hero == Hero::Morrin) {
     KS_Interface::Current->UnlockTransform(levelTransform, indexHero_);
-    const int first = hero == Hero::Tarok ? AchievementFactory::kTarokFirstLevel : AchievementFactory::kMorrinFirstLevel;
+    const int first =
+        hero == Hero::Tarok ? AchievementFactory::kTarokFirstLevel : AchievementFactory::kMorrinFirstLevel;
     RevealAchievement(first);
     if (levelTransform % kCellsPerAchievement == 0) RevealAchievement(first + levelTransform / kCellsPerAchievement);
   }

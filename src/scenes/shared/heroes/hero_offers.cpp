@@ -29,7 +29,8 @@ struct OfferDialog {
   Ref<Text> timeLeft;
 };
 
-OfferDialog BuildOfferDialog(Ref<Object> parent, HeroPack& pack, const Words& title, Action close, const Art& currency) {
+OfferDialog BuildOfferDialog(Ref<Object> parent, HeroPack& pack, const Words& title, Action close,
+                             const Art& currency) {
   const HeroLook& look = LooksOf(pack.Type);
   const auto panel = Dialog(parent, title, 1360, 820, std::move(close), Tone::Rose).At(0, -30);
   const auto window = Inset(panel, 620, 680).At(-330, -25).Clip();
@@ -106,7 +107,8 @@ Ref<FormBuySales> BuildLevelSale(Ref<Object> root, Ref<TimerManager> timer) {
   offer.buy.CaptionInto(sale->txt_CostSale).OnClick(BIND(sale, FormBuySales, OnClickUnlock));
 
   sale->keyTimeCountDown = FormBuySales::kCountDownKey;
-  sale->countDown = AddCountDown(root, {.type = Times::Seconds, .DoneCountDown = [sale] { sale->_DoneCountDownTime(); }});
+  sale->countDown =
+      AddCountDown(root, {.type = Times::Seconds, .DoneCountDown = [sale] { sale->_DoneCountDownTime(); }});
   timer->txtime_InPopup = offer.timeLeft;
   timer->sale = sale;
   return sale;
@@ -158,7 +160,7 @@ Ref<TimerManager> AddSaleTimer() {
 void AddHeroOffers(const BattleScene& scene) {
   GameManager& manager = *scene.manager;
   const auto timer = AddSaleTimer();
-  timer->txt_Time = Label(manager.btn_SaleHeroes->Self(), Style::Small).Width(150).Top(0, -18).Tint(kGold).Hidden();
+  timer->txt_Time = Label(manager.btn_SaleHeroes->Self(), Style::Small).Width(150).Bottom(0, -58).Tint(kGold).Hidden();
   manager.formBuyHeroes = BuildLevelSale(Modal(scene.popups, "FormBuySales").Hidden(), timer);
   manager.formBuyHeroes->img_FadeUi = BuildSuccessFlash(scene.overlay);
   manager.formPackMorrin = BuildMatchMorrinPack(scene.popups);

@@ -15,7 +15,7 @@ void SScrollViewCell::UpdateContent(const CellData& data) {
   const int hero = UIManager::instance->formShop->IndexHero();
   message->text = Tr(Key::Level) + " " + data.Message;
   img_Hero->sprite = lstSprHero.at(hero - 1).at(dataIndex);
-  img_Lock->Self()->SetActive(hero > kPlayableHeroCount || profile.LvChar < dataIndex || profile.UnlockTransform != 1);
+  img_Lock->Self()->SetActive(profile.LvChar < dataIndex || !UIManager::IsHeroOwned(hero));
   image->sprite = lstSpr[context->SelectedIndex == dataIndex ? 0 : 1];
 }
 
