@@ -8,14 +8,13 @@
 #include "engine/anim/tween.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
-#include "engine/store/prefs.h"
+#include "engine/render/broken_glass_filter.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
-#include "screens/developer/developer_mode.h"
-#include "engine/render/broken_glass_filter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fighters/hero/player_view.h"
+#include "fighters/skills/action_skill.h"
 #include "match/buttons/button_manager.h"
 #include "match/camera_shake.h"
 #include "match/event_animator.h"
@@ -24,10 +23,11 @@
 #include "match/hud/form_title.h"
 #include "match/result/form_save_me.h"
 #include "match/tutorial/guide_tutorial_in_game.h"
+#include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "screens/developer/developer_mode.h"
 #include "services/ks_interface.h"
-#include "fighters/skills/action_skill.h"
 
 namespace dusk {
 namespace {
@@ -56,7 +56,7 @@ using Guide = GuideTutorialInGame;
 
 }  // namespace
 
-bool GameManager::IsGuideDone() { return Prefs::GetInt("_tut_new_2018_") == 1 || Prefs::GetInt("tutorial_trans") == 1; }
+bool GameManager::IsGuideDone() { return FirstMatchLesson::finished == 1 || FirstMatchLesson::transformTaught == 1; }
 
 void GameManager::Awake() {
   instance = this;

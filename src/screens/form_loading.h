@@ -16,10 +16,6 @@ class FormLoading : public FormBase {
 
   Ref<Text> txtpercent, txt_Tips;
   Ref<Image> loadingbar;
-
- private:
-  Routine LoadBattle();
-  Routine ShowTips();
 };
 
 }  // namespace dusk

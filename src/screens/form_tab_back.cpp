@@ -3,16 +3,17 @@
 
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
 #include "screens/home/form_menu.h"
-#include "screens/lessons.h"
 #include "screens/menu_background.h"
 #include "screens/story/form_ki.h"
 #include "screens/story/form_story_play.h"
 #include "screens/story/popup_level.h"
 #include "screens/ui_manager.h"
+#include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
 
 namespace dusk {
@@ -21,6 +22,13 @@ namespace {
 constexpr float kLeaveMapSeconds = 1;
 
 void ShowBackground(int id) { ConfigManager::instance->SetMapMenu(id); }
+
+// Answers whether it was shown.
+bool HideIfShown(Ref<Object> panel) {
+  const bool wasShown = panel->IsActive();
+  panel->SetActive(false);
+  return wasShown;
+}
 
 }  // namespace
 
@@ -47,24 +55,11 @@ void FormTab::OnClickBack() {
   }
 }
 
-bool FormTab::CloseDailyGift() {
-  const Ref<Object> panel = uimanager->formGiftDay;
-  if (!panel || !panel->IsActive()) return false;
-  panel->SetActive(false);
-  return true;
-}
+bool FormTab::CloseDailyGift() { return HideIfShown(uimanager->formGiftDay); }
 
-bool FormTab::CloseTeammates() {
-  if (CloseIfOpen(uimanager->formKi)) return true;
-  return false;
-}
+bool FormTab::CloseTeammates() { return CloseIfOpen(uimanager->formKi); }
 
-bool FormTab::CloseCapsules() {
-  const Ref<Component> capsules = uimanager->formCapsules.As<Component>();
-  if (!capsules || !capsules->Self()->IsActive()) return false;
-  capsules->Self()->SetActive(false);
-  return true;
-}
+bool FormTab::CloseCapsules() { return HideIfShown(uimanager->formCapsules->Self()); }
 
 // Closes the first of the panels that lie over home, and answers whether there was one.
 bool FormTab::CloseCover() {
@@ -73,9 +68,9 @@ bool FormTab::CloseCover() {
     if (CloseIfOpen(uimanager->ScreenOf(tabId))) return true;
   }
   if (CloseTeammates()) {
-    uimanager->AdvanceLesson(lessons::kCapsuleKey, lessons::kLeaveTeammates, lessons::kPressTarok);
+    uimanager->AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kLeaveTeammates, CapsuleLesson::kOpenStory);
   } else if (CloseCapsules()) {
-    uimanager->AdvanceLesson(lessons::kCapsuleKey, lessons::kLeaveCapsules, lessons::kPressTeammates);
+    uimanager->AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kLeaveCapsules, CapsuleLesson::kOpenTeammates);
   } else {
     return false;
   }
@@ -94,8 +89,8 @@ void FormTab::BackToTitle() {
 void FormTab::BackToHome() {
   if (idTab == TabId::kStoryMap) {
     if (const auto briefing = uimanager->formStoryPlay->popupLevel; briefing->isOpened) {
-      if (briefing->IsCheckBooster1()) briefing->SetIsCheckBooster1(false);
-      if (briefing->IsCheckBooster2()) briefing->SetIsCheckBooster2(false);
+      briefing->SetIsCheckBooster1(false);
+      briefing->SetIsCheckBooster2(false);
     }
     if (uimanager->CloseBriefing() || uimanager->IsLoadingUIActive()) return;
     uimanager->FadeInLoadingUI();

@@ -14,6 +14,8 @@
 
 namespace dusk {
 
+template <class T>
+class Stored;
 class AudioSource;
 class FormBase;
 class FormBuySales;
@@ -95,7 +97,7 @@ class UIManager : public Component {
   bool CloseBriefing();
   void OpenTutorial();
   // When the stored lesson stands at `from`, moves it on and shows that step.
-  void AdvanceLesson(std::string_view key, int from, int to);
+  void AdvanceLesson(Stored<int>& step, int from, int to);
   // On a new day, makes the login gift due and starts a finished week over. Answers the gifts claimed this week.
   int SettleGiftWeek();
 

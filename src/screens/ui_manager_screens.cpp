@@ -1,5 +1,4 @@
 // The menu controller's operations that open and close screens.
-#include "engine/store/prefs.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
@@ -8,7 +7,6 @@
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
 #include "screens/home/form_leader_board.h"
-#include "screens/lessons.h"
 #include "screens/menu_background.h"
 #include "screens/notices/ui_notify.h"
 #include "screens/popup_infor.h"
@@ -51,16 +49,13 @@ void UIManager::OpenScreen(int tabId, int backTo) {
   screen->Open();
 }
 
-bool UIManager::CloseBriefing() {
-  if (formStoryPlay && CloseIfOpen(formStoryPlay->popupLevel)) return true;
-  return false;
-}
+bool UIManager::CloseBriefing() { return CloseIfOpen(formStoryPlay->popupLevel); }
 
 void UIManager::OpenTutorial() { formTut->Open(); }
 
-void UIManager::AdvanceLesson(std::string_view key, int from, int to) {
-  if (Prefs::GetInt(key) != from) return;
-  Prefs::SetInt(key, to);
+void UIManager::AdvanceLesson(Stored<int>& step, int from, int to) {
+  if (step != from) return;
+  step = to;
   OpenTutorial();
 }
 
@@ -184,7 +179,7 @@ void UIManager::Refuse(const std::string& reason) {
 void UIManager::OpenFormKi() {
   if (!HasAnyHeroPassed(kTeammateGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockTeammate));
   PlaySoundClick();
-  Prefs::SetInt(lessons::kSeenTeammatesKey, 1);
+  CapsuleLesson::seenTeammates = 1;
   formKi->Open();
   formTab->SetActiveButtonSetting(false);
 }
@@ -192,8 +187,8 @@ void UIManager::OpenFormKi() {
 void UIManager::OpenCapsule() {
   PlaySoundClick();
   if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockCapsules));
-  AdvanceLesson(lessons::kCapsuleKey, lessons::kPressCapsules, lessons::kOpenFreeCapsule);
-  Prefs::SetInt(lessons::kSeenCapsulesKey, 1);
+  AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kOpenCapsules, CapsuleLesson::kOpenFreeCapsule);
+  CapsuleLesson::seenCapsules = 1;
   formCapsules->Self()->SetActive(true);
   formTab->SetActiveButtonSetting(false);
 }

@@ -3,9 +3,9 @@
 
 #include "core/settings/data_manager.h"
 #include "engine/store/prefs.h"
+#include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
 #include "screens/home/form_home.h"
-#include "screens/lessons.h"
 #include "screens/menu_background.h"
 #include "screens/ui_manager.h"
 #include "shop/heroes/ui_buy_hero_in_shop_hero.h"
@@ -85,7 +85,7 @@ bool UIManager::EnterStory(int hero) {
   formHome->BlockTouches(true);
   CloseIfOpen(formHome);
   ConfigManager::instance->SetMapMenu(MenuBackground::kHeroes);
-  if (hero == kMorrin) AdvanceLesson(lessons::kMorrinKey, lessons::kPressMorrin, lessons::kPressFirstLevel);
+  if (hero == kMorrin) AdvanceLesson(MorrinLesson::step, MorrinLesson::kOpenStory, MorrinLesson::kPickLevel);
   OpenScreen(TabId::kStoryMap, TabId::kHome);
   After(kHomeBlockedSeconds, [this] { formHome->BlockTouches(false); });
   return true;

@@ -13,6 +13,7 @@
 #include "match/hud/form_infor.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "screens/form_tab.h"
 #include "services/ks_interface.h"
 #include "shop/currency/form_coins.h"
 
@@ -20,7 +21,6 @@ namespace dusk {
 namespace {
 
 constexpr float kBeanFlightSeconds = 0.3f;
-constexpr int kShopTabForBeans = 1;
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void ButtonManager::ShowBeanUses() {
 void ButtonManager::OpenShop() {
   gameView->isChangeMap = true;
   if (gameView->playerView) gameView->playerView->capsulecoll->SetEnabled(false);
-  gameManager->formShops->indexOpenTab = kShopTabForBeans;
+  gameManager->formShops->indexOpenTab = FormTab::kGemsTab;
   gameManager->formShops->Open();
 }
 

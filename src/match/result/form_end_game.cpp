@@ -26,8 +26,8 @@
 #include "rewards/vip/mission_vip.h"
 #include "screens/form_loading.h"
 #include "services/ks_interface.h"
-#include "shop/purchase.h"
 #include "shop/hero_packs/form_buy_sales.h"
+#include "shop/purchase.h"
 
 namespace dusk {
 namespace {
@@ -39,8 +39,9 @@ void PlayOn(Ref<Object> object, std::string_view state) { object->Get<Animator>(
 // The scene outlives the profile by a second, in which nothing that needs the profile may run.
 void PutFightAway(const GameManager& manager) {
   const GameView& view = *manager.gameView;
-  for (const auto object : {view.obj_LstPlayer, view.obj_LstEnemy, manager.buttonManager->Self()})
+  for (const auto object : {view.obj_LstPlayer, view.obj_LstEnemy, manager.buttonManager->Self()}) {
     object->SetActive(false);
+  }
 }
 
 }  // namespace
@@ -58,13 +59,15 @@ void FormEndGame::Open() {
   FormBase::Open();
   StartRoutine(AskForInterstitial());
   SetX2IAP();
-  if (Prefs::GetInt("notifi_teammate") == 1) btnTeammate->SetActive(true);
+  if (CapsuleLesson::seenTeammates == 1) btnTeammate->SetActive(true);
   try {
     KS_Interface::Current->RandomIconMoregame(imgMoregame);
   } catch (const std::exception&) {
     KS_Interface::Current->LogEventCustom("Crash_Random_More_Game");
   }
-  if (ConfigManager::instance->IndexHero == kTarok && Prefs::GetInt(FormBuySales::NextLevelKey()) == FormBuySales::kRunning) ShowSale();
+  if (ConfigManager::instance->IndexHero == kTarok &&
+      Prefs::GetInt(FormBuySales::NextLevelKey()) == FormBuySales::kRunning)
+    ShowSale();
   ShowArt();
 }
 
@@ -138,9 +141,7 @@ void FormEndGame::ResetAllCountDownTime() {
   if (countDown) countDown->ResetAllTime();
 }
 
-void FormEndGame::_DoneCownDownTime() {
-  GameManager::instance->formBuyHeroes->_DoneCountDownTime();
-}
+void FormEndGame::_DoneCownDownTime() { GameManager::instance->formBuyHeroes->_DoneCountDownTime(); }
 
 void FormEndGame::OnClickBuyHereosSale() { GameManager::instance->formBuyHeroes->Init(); }
 
@@ -155,8 +156,9 @@ void FormEndGame::CloseDaily() {
 
 void FormEndGame::CheckDaily() {
   GameManager::instance->formDaily->RenderItemAll(DailyrewardData::instance->lst());
-  if (std::ranges::any_of(DailyrewardData::instance->lst(), &DailyReward::IsPending))
+  if (std::ranges::any_of(DailyrewardData::instance->lst(), &DailyReward::IsPending)) {
     img_Notify->Self()->SetActive(true);
+  }
 }
 
 void FormEndGame::BackHome() { LeaveFor(LoadSceneManager::kHome); }

@@ -11,9 +11,9 @@
 #include "profile/config_manager.h"
 #include "profile/variable_system.h"
 #include "services/ks_interface.h"
-#include "shop/packs/form_pack_iap.h"
-#include "shop/hero_packs/form_pack_morrin.h"
 #include "shop/hero_packs/form_buy_sales.h"
+#include "shop/hero_packs/form_pack_morrin.h"
+#include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
 namespace {
@@ -89,7 +89,7 @@ void GameManager::OfferMorrinPack() {
 
 void GameManager::StartCapsuleLesson(int furthest) {
   if (furthest < CapsuleLesson::kLevel || CapsuleLesson::step != CapsuleLesson::kNotStarted) return;
-  if (Prefs::GetInt("notifi_capsule") == 1) return;
+  if (CapsuleLesson::seenCapsules == 1) return;
   CapsuleLesson::step = CapsuleLesson::kOpenCapsules;
   CloseOffers();
   formTuts->idTut = FormTut::kToHome;

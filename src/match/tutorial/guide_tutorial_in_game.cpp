@@ -4,7 +4,6 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/anim/skeleton.h"
-#include "engine/store/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "fighters/enemy/enemy_view.h"
@@ -84,8 +83,8 @@ void GuideTutorialInGame::OnClickSkipTut() {
 
 void GuideTutorialInGame::Finish() {
   idGuide = kOver;
-  Prefs::SetInt("_tut_new_2018_", 1);
-  Prefs::SetInt("tutorial_trans", 1);
+  FirstMatchLesson::finished = 1;
+  FirstMatchLesson::transformTaught = 1;
   GameManager::instance->isTut_Transform = GameManager::instance->isNewTutorial = false;
   Close();
 }
@@ -93,8 +92,9 @@ void GuideTutorialInGame::Finish() {
 void GuideTutorialInGame::Close() {
   CancelInvoke();
   StopAllRoutines();
-  for (const Ref<Object> demonstration : {skeleton_HeroMove, skeleton_HeroFight, enemy})
+  for (const Ref<Object> demonstration : {skeleton_HeroMove, skeleton_HeroFight, enemy}) {
     demonstration->SetActive(false);
+  }
   FormBase::Close();
 }
 

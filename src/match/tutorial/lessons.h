@@ -6,6 +6,11 @@
 
 namespace dusk {
 
+// The guide of the first match, which is over when either is 1.
+namespace FirstMatchLesson {
+inline Stored<int> finished{"_tut_new_2018_"}, transformTaught{"tutorial_trans"};
+}  // namespace FirstMatchLesson
+
 // Buying a transformation with the coins of the first win.
 namespace ShopLesson {
 enum Step : int { kNotStarted, kBuy, kConfirm, kPlayInShop, kOpeningMap, kPickLevel, kPlay };
@@ -32,6 +37,8 @@ enum Step : int {
 inline Stored<int> step{"tutorialCapsule"};
 // The lesson starts once this level is open, and ends on its briefing.
 inline constexpr int kLevel = 5;
+// 1 once the player has opened that screen, and needs no showing there.
+inline Stored<int> seenCapsules{"notifi_capsule"}, seenTeammates{"notifi_teammate"};
 }  // namespace CapsuleLesson
 
 // The way into Morrin's story. From the second step on, a screen opens the overlay first and moves the step after.

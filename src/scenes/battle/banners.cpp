@@ -7,6 +7,7 @@
 #include "match/hud/form_bean.h"
 #include "match/hud/form_title.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/shared/dev_shelf.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -112,6 +113,7 @@ void AddBanners(const BattleScene& scene) {
   form->m_TitleLose = LoseTitle(root);
 
   scene.manager->formBean = BeanScreen(scene.popups);
+  AddDevEntry(scene, "Bean screen", BIND(scene.manager->formBean, FormBean, Open));
 }
 
 }  // namespace dusk

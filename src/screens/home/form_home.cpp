@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/tutorial/form_tut.h"
+#include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
@@ -17,14 +18,13 @@
 #include "rewards/missions/ui_mission.h"
 #include "rewards/vip/form_vip.h"
 #include "screens/form_tab.h"
-#include "screens/lessons.h"
 #include "screens/settings/ui_setting.h"
 #include "screens/story/form_story_play.h"
 #include "screens/story/ui_story.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
-#include "shop/packs/ui_pack.h"
 #include "shop/hero_packs/ui_pack_hero.h"
+#include "shop/packs/ui_pack.h"
 
 namespace dusk {
 namespace {
@@ -33,7 +33,6 @@ constexpr float kShieldSeconds = 0.5f;
 constexpr float kOverlayLimitSeconds = 2;
 constexpr float kGiftPauseSeconds = 1;
 constexpr std::string_view kShowGift = "ShowGift";
-constexpr int kTeammateLessonLevel = 5;
 
 void StartHeroPacks() {
   const auto unlockOf = [](Hero hero) { return DataManager::GetUnlockTransform(static_cast<int>(hero)); };
@@ -44,16 +43,16 @@ void StartHeroPacks() {
 
 // Whether the next step of a lesson is a press on the home screen.
 bool IsLessonDue() {
-  if (Prefs::GetInt(lessons::kMorrinKey) == lessons::kPressMorrin &&
+  if (MorrinLesson::step == MorrinLesson::kOpenStory &&
       DataManager::GetLevelCharacter(static_cast<int>(Hero::Morrin)) <= 1) {
     return true;
   }
   const ConfigManager& profile = *ConfigManager::instance;
-  switch (Prefs::GetInt(lessons::kCapsuleKey)) {
-    case lessons::kPressCapsules: return Prefs::GetInt(lessons::kSeenCapsulesKey) != 1;
-    case lessons::kPressTeammates: return Prefs::GetInt(lessons::kSeenTeammatesKey) != 1;
-    case lessons::kPressTarok:
-      return profile.IndexHero == static_cast<int>(Hero::Tarok) && profile.LevelMax == kTeammateLessonLevel;
+  switch (CapsuleLesson::step) {
+    case CapsuleLesson::kOpenCapsules: return CapsuleLesson::seenCapsules != 1;
+    case CapsuleLesson::kOpenTeammates: return CapsuleLesson::seenTeammates != 1;
+    case CapsuleLesson::kOpenStory:
+      return profile.IndexHero == static_cast<int>(Hero::Tarok) && profile.LevelMax == CapsuleLesson::kLevel;
     default: return false;
   }
 }

@@ -10,8 +10,14 @@ namespace dusk {
 
 class ButtonLevel : public ButtonBase {
  public:
-  void Open() override { ButtonBase::Open(), Dress(); }
-  void Close() override { ButtonBase::Close(), Dress(); }
+  void Open() override {
+    ButtonBase::Open();
+    Dress();
+  }
+  void Close() override {
+    ButtonBase::Close();
+    Dress();
+  }
 
   std::vector<Ref<Object>> imgCount;  // Shown only while it is open.
   Ref<Object> img_lock;

@@ -4,7 +4,6 @@
 #include "engine/data/text_case.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "match/tutorial/form_tut.h"
 #include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
@@ -18,12 +17,6 @@ constexpr std::array kStateKeys{Key::Equip, Key::Equipped, Key::Unlock};
 
 bool IsRecruited(int id) { return ConfigManager::instance->OpenKi(id) == 1; }
 
-void AdvanceLesson(CapsuleLesson::Step from, CapsuleLesson::Step to) {
-  if (CapsuleLesson::step != from) return;
-  CapsuleLesson::step = to;
-  UIManager::instance->formTut->Open();
-}
-
 }  // namespace
 
 void FormKi::Open() {
@@ -31,7 +24,7 @@ void FormKi::Open() {
   Select(equipped >= 0 ? equipped : idSelect);
   CheckOpenedKi();
   PopupBase::Open();
-  AdvanceLesson(CapsuleLesson::kOpenTeammates, CapsuleLesson::kEquip);
+  UIManager::instance->AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kOpenTeammates, CapsuleLesson::kEquip);
   SetPetName();
 }
 
@@ -48,7 +41,7 @@ void FormKi::SelectKi(int index) {
   if (idSelect == 0) SoundManager::PlaySound(ASTibbs);
   ConfigManager::instance->KiSelectedTarok = idSelect;
   CheckOpenedKi();
-  AdvanceLesson(CapsuleLesson::kEquip, CapsuleLesson::kTeammateHelp);
+  UIManager::instance->AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kEquip, CapsuleLesson::kTeammateHelp);
 }
 
 void FormKi::Select(int id) {

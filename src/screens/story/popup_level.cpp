@@ -192,8 +192,14 @@ void PopupLevel::ShowDoubled() {
 
 void PopupLevel::OnclickPlay() {
   ConfigManager& profile = *ConfigManager::instance;
-  if (IsCheckBooster1()) profile.SpendHPBooster(1), profile.isUsingBooster1 = true;
-  if (IsCheckBooster2()) profile.SpendDMGBooster(1), profile.isUsingBooster2 = true;
+  if (IsCheckBooster1()) {
+    profile.SpendHPBooster(1);
+    profile.isUsingBooster1 = true;
+  }
+  if (IsCheckBooster2()) {
+    profile.SpendDMGBooster(1);
+    profile.isUsingBooster2 = true;
+  }
   FinishLessons();
   UIManager::instance->PlaySoundClick();
   StartRoutine(StartShowVS());

@@ -5,12 +5,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/time/random.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "profile/config_manager.h"
-#include "profile/text/tr.h"
+#include "screens/battle_wait.h"
 #include "screens/form_tab.h"
 #include "screens/story/popup_level.h"
 #include "screens/ui_manager.h"
@@ -19,9 +15,6 @@ namespace dusk {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-constexpr int kTipChoices = 13;
-constexpr int kMostTips = 10;
-constexpr float kTipSeconds = 5;
 
 }  // namespace
 
@@ -36,6 +29,9 @@ Routine PopupLevel::StartShowVS() {
     slide.Ease(Ease::Linear);
   }
   co_await Seconds(kSlideSeconds);
+  for (const Ref<Object> piece : {obj_FrameHero, obj_frameBoss, obj_FrameBig, btnPlay, btnSale, btnDoubleReward}) {
+    piece->SetActive(false);
+  }
 
   const int hero = ConfigManager::instance->IndexHero;
   const Ref<Skeleton> art = obj_Heroes.at(hero - 1);
@@ -66,23 +62,10 @@ void PopupLevel::ShowLineUp() {
   }
 }
 
-Routine PopupLevel::RandomTips() {
-  for (int shown = 0; shown < kMostTips; ++shown) {
-    txt_Tips->text = Tr(static_cast<Key>(static_cast<int>(Key::Tip1) + Random::Below(kTipChoices)));
-    co_await Seconds(kTipSeconds);
-  }
-}
+Routine PopupLevel::RandomTips() { return RotateTips(txt_Tips, Key::Tip13); }
 
 Routine PopupLevel::loadAsync(std::string levelName) {
-  co_await Seconds(2);
-  img_Run->fillAmount = 0;
-  const auto load = Scenes::LoadAsync(levelName);
-  while (!load->isDone) {
-    const float progress = Clamp01(load->progress / SceneLoad::kReady);
-    txt_Percent->text = fmt::format("{}%", ToInt(progress * 100));
-    img_Run->fillAmount = Clamp01(img_Run->fillAmount + progress);
-    co_await NextFrame();
-  }
+  return LoadWithProgress(std::move(levelName), img_Run, txt_Percent);
 }
 
 }  // namespace dusk
