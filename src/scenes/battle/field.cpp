@@ -14,7 +14,7 @@ namespace dusk {
 namespace {
 
 // From the bottom up, as the aim of the first special expects; x counts back from the rearmost place.
-constexpr Vec2 kEnemySlots[] = {{-2.5f, -2}, {-0.3f, -1.3f}, {-2.7f, -0.1f}, {0, 0.6f}, {-2.4f, 1.8f}, {-0.1f, 2.4f}};
+constexpr Vec2 kEnemySlots[] = {{-2.5f, -2}, {-0.3f, -1.3f}, {-2.5f, 0}, {0, 0.6f}, {-2.4f, 1.8f}, {-0.1f, 2.4f}};
 constexpr int kSlotLevelWithHero = 2;
 constexpr float kButtonMarginUnits = 2.8f;
 constexpr float kRearmostX = 7.2f;  // however wide the screen is
