@@ -2,23 +2,23 @@
 
 #include <array>
 
+#include "core/random/random_by_weight.h"
 #include "core/screen/screen_fitting.h"
 #include "core/sound/sound_banks.h"
 #include "core/util/parse.h"
-#include "core/random/random_by_weight.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
-#include "fighters/enemy/pet_action.h"
 #include "fighters/enemy/ai_states.h"
 #include "fighters/enemy/enemy_view.h"
+#include "fighters/enemy/pet_action.h"
 #include "fighters/hero/player_view.h"
+#include "fighters/skills/action_skill.h"
 #include "match/camera_shake.h"
 #include "match/game_manager.h"
 #include "match/health_enemy_manager.h"
 #include "match/hud/form_infor.h"
 #include "match/hud/form_title.h"
 #include "profile/config_manager.h"
-#include "fighters/skills/action_skill.h"
 
 namespace dusk {
 namespace {
@@ -28,7 +28,8 @@ struct Bounds {
 };
 
 // By aspect class, from 1.
-constexpr std::array<Bounds, 5> kHeroBounds{{{-6, -2.24f}, {-6.8f, 3.24f}, {-7.27f, 1}, {-8.19f, 4.43f}, {-8.88f, 1.26f}}};
+constexpr std::array<Bounds, 5> kHeroBounds{
+    {{-6, -2.24f}, {-6.8f, 3.24f}, {-7.27f, 1}, {-8.19f, 4.43f}, {-8.88f, 1.26f}}};
 
 constexpr float kNewWaveGraceSeconds = 2;
 constexpr int kWaveFallenVoice = 1;

@@ -43,7 +43,8 @@ void Threats::Watch() {
   for (const Ref<Collider> collider : Physics::Colliders()) {
     if (!tags::IsEnemyShot(collider->Owner().tag)) continue;
     Shot shot{collider, collider->WorldShape(), {0, 0}, Time::Now()};
-    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider); before != shots_.end() && elapsed > 0) {
+    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider);
+        before != shots_.end() && elapsed > 0) {
       shot.velocity = (CenterOf(shot.shape) - CenterOf(before->shape)) / elapsed;
       shot.seenSince = before->seenSince;
     }

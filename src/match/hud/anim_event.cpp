@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "match/game_manager.h"
-#include "match/hud/form_title.h"
 #include "match/game_view.h"
+#include "match/hud/form_title.h"
 
 namespace dusk {
 

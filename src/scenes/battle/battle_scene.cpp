@@ -11,10 +11,10 @@
 #include "scenes/battle/rewards/battle_rewards.h"
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/guides.h"
+#include "scenes/shared/heroes/hero_offers.h"
 #include "scenes/shared/persistent_objects.h"
 #include "scenes/templates/enemy_cast.h"
 #include "screens/popup_infor.h"
-#include "scenes/shared/heroes/hero_offers.h"
 
 namespace dusk {
 namespace {

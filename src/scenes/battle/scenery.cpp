@@ -1,8 +1,8 @@
 // The sky, and what drifts across it: the nearer a thing is, the faster it goes and the more it feels a shake.
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
-#include "match/scenery/background_manager.h"
 #include "match/game_view.h"
+#include "match/scenery/background_manager.h"
 #include "scenes/battle/battle_scene.h"
 #include "widgets/kit.h"
 

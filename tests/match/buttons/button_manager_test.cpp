@@ -26,7 +26,8 @@ TEST_F(BeanTest, TheFirstIsFreeThenBeansPayThenGemsUpToTheLimit) {
     bool heals;
     int beans, gems;
     const char* label;
-  } presses[] = {{true, 2, 5, "3/3"}, {true, 1, 5, "2/3"}, {true, 0, 5, "1/3"}, {true, 0, 4, "0/3"}, {false, 0, 4, "0/3"}};
+  } presses[] = {
+      {true, 2, 5, "3/3"}, {true, 1, 5, "2/3"}, {true, 0, 5, "1/3"}, {true, 0, 4, "0/3"}, {false, 0, 4, "0/3"}};
   for (const auto& press : presses) {
     EXPECT_EQ(EatWhenHurt(), press.heals);
     EXPECT_EQ(Profile().Beans, press.beans);
