@@ -2,10 +2,12 @@
 
 #include "core/scene/scene_names.h"
 #include "scenes/scenes.h"
+#include "services/service_settings.h"
 
 namespace dusk {
 
 std::unique_ptr<Engine> LaunchGame(EngineOptions options) {
+  CheckServiceSettings(options.config.services);
   auto engine = std::make_unique<Engine>(std::move(options));
   RegisterScenes();
   Scenes::Load(kStartupScene);

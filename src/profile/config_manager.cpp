@@ -22,6 +22,7 @@ constexpr int kStartingGold = 500;
 constexpr int kStartingGems = 10;
 constexpr int kStartingRareCapsules = 1;
 constexpr int kDailyVideoLimit = 20;
+constexpr IntRange kNotNegative{.min = 0};
 constexpr int kNoTeammate = -1;
 constexpr int kLastLevelOfTarok = 99;
 constexpr int kLastLevelOfOthers = 82;
@@ -39,13 +40,13 @@ T& Nth(int position, T& first, Rest&... rest) {
 }  // namespace
 
 ConfigManager::ConfigManager()
-    : Gold(keys::key_gold, kStartingGold, [] { RefreshTopBar(Balance::Coins); }),
-      Gem(keys::key_gem, kStartingGems, [] { RefreshTopBar(Balance::Gems); }),
-      Beans("beans", 0, [] { RefreshTopBar(Balance::Beans); }),
-      HPBooster("amountOfBooster1"),
-      DMGBooster("amountOfBooster2"),
-      CapsuleNormal("NumberNormalCapsule"),
-      CapsuleRare("NumberRareCapsule", kStartingRareCapsules),
+    : Gold(keys::key_gold, kStartingGold, kNotNegative, [] { RefreshTopBar(Balance::Coins); }),
+      Gem(keys::key_gem, kStartingGems, kNotNegative, [] { RefreshTopBar(Balance::Gems); }),
+      Beans("beans", 0, kNotNegative, [] { RefreshTopBar(Balance::Beans); }),
+      HPBooster("amountOfBooster1", 0, kNotNegative),
+      DMGBooster("amountOfBooster2", 0, kNotNegative),
+      CapsuleNormal("NumberNormalCapsule", 0, kNotNegative),
+      CapsuleRare("NumberRareCapsule", kStartingRareCapsules, kNotNegative),
       IndexHero(keys::idChar, 1, IntRange{1, kPlayableHeroCount}),
       LvChar([this] {
         return Mirrored::Slot{DataManager::LevelCharacterKey(IndexHero), DataManager::LevelCharacterRange(IndexHero)};
@@ -148,9 +149,7 @@ void ConfigManager::SetDataChar(int idChar, int lv, int unlockTrans) {
   UnlockTransform = unlockTrans;
 }
 
-void ConfigManager::Spend(Stored<int>& balance, int number) {
-  balance = std::max(0, SaturatingAdd(balance, -std::max(0, number)));
-}
+void ConfigManager::Spend(Stored<int>& balance, int number) { balance = std::max(0, balance - std::max(0, number)); }
 
 HeroPrice ConfigManager::GetHeroPrice(Hero hero) const {
   const auto found = std::ranges::find(lstHeroPrice.rbegin(), lstHeroPrice.rend(), hero, &HeroPrice::Type);

@@ -10,8 +10,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kOfferSettled = 2;
-
 void EndOffer(Stored<bool>& isActive, Stored<bool>& isBought) {
   isActive = false;
   isBought = true;
@@ -19,7 +17,7 @@ void EndOffer(Stored<bool>& isActive, Stored<bool>& isBought) {
 
 }  // namespace
 
-void SettleMorrinOffer() { Prefs::SetInt("checkShowPackQuorl", kOfferSettled); }
+void SettleMorrinOffer() { Prefs::SetInt(MorrinOffer::kKey, MorrinOffer::kSettled); }
 
 void GrantHeroPack(Hero hero) {
   using namespace VariableSystem;

@@ -58,6 +58,7 @@ class KS_Interface : public Component, public RemoteValues {
   bool HasMoreGames() const { return !linkApp.empty(); }
   void RandomIconMoregame(Ref<Image> img);
   void StopRandomMoreGame(Ref<Image> img);
+  void StopRandomIcon() { CancelInvoke(); }
   void clickMoreGame();
   void EnablePushPopup(Ref<Text> txt_push, Ref<Image> imgPush);
   void ClickDownloadGame();
@@ -88,7 +89,8 @@ class KS_Interface : public Component, public RemoteValues {
   Routine RandomMoreGame(Ref<Image> img);
   void GeneralIcon(Ref<Image> img);
   void RandomApp();
-  Routine createIcon(Ref<Image> img, std::string address);
+  Routine createIcon(Ref<Image> img);
+  Routine createIconPush(Ref<Image> img);
 
   bool isSuccessWatchVideo_ = true;
   std::vector<Rotation> rotations_;

@@ -4,9 +4,32 @@
 #include "engine/engine.h"
 
 namespace dusk {
+namespace {
+
+constexpr std::string_view kLoggingUrls = "loggingUrls";
+
+void RequireText(const Json& value) {
+  if (!value.IsString()) value.Fail("is not a text");
+}
+
+}  // namespace
+
+void CheckServiceSettings(const Json& services) {
+  for (const auto& [name, value] : services.Members()) {
+    if (name == kLoggingUrls) {
+      for (const auto& [game, address] : value.Members()) RequireText(address);
+    } else {
+      RequireText(value);
+    }
+  }
+}
 
 std::string ServiceSetting(std::string_view name, std::string_view fallback) {
   return Engine::Configuration().services.String(name, fallback);
+}
+
+std::string LoggingUrl() {
+  return Engine::Configuration().services.Find(kLoggingUrls).value_or(Json()).String(ApplicationId(), "");
 }
 
 std::string ApplicationId() {

@@ -6,7 +6,14 @@
 
 namespace dusk {
 
+class Json;
+
+// Throws a `DataError` that names the first entry of a wrong type, which would otherwise stop its service mid-game.
+void CheckServiceSettings(const Json& services);
+
 std::string ServiceSetting(std::string_view name, std::string_view fallback = {});
+// Empty when none is configured for this game.
+std::string LoggingUrl();
 // The name under which stores, the logging server and the feed know this game.
 std::string ApplicationId();
 

@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "engine/platform/version.h"
 #include "engine/ui/image.h"
 #include "profile/config_manager.h"
@@ -107,6 +108,19 @@ TEST_F(ServicesTest, OpensNoConnectionWithoutAnAddress) {
   LogManager::LogTimeLoadGame(0, 0);
   Facade().RandomIconMoregame(Object::Create("Icon")->Add<Image>());
   Play(10);
+}
+
+TEST(ServiceSettingsTest, ASettingOfTheWrongTypeStopsTheLaunchAndIsNamed) {
+  const std::pair<const char*, const char*> cases[]{{R"({"adAppKey": 12345678})", "adAppKey"},
+                                                    {R"({"feedHost": {}})", "feedHost"},
+                                                    {R"({"loggingUrls": "https://logs.example"})", "loggingUrls"},
+                                                    {R"({"loggingUrls": {"game": 1}})", "loggingUrls.game"}};
+  for (const auto& [services, entry] : cases) {
+    EngineOptions options;
+    options.config.services = Json::Parse(services);
+    EXPECT_THAT([&] { LaunchGame(options); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(entry)));
+  }
+  EXPECT_NO_THROW(CheckServiceSettings(Json::Parse(R"({"feedHost": "", "loggingUrls": {"game": ""}})")));
 }
 
 TEST(ServiceSettingsTest, AnAddressIsLoggedWithoutItsSecrets) {

@@ -1,14 +1,10 @@
 #include "core/scene/load_scene_manager.h"
 
-#include "engine/scene/object.h"
+#include "core/scene/singleton.h"
 
 namespace dusk {
 
-void LoadSceneManager::Awake() {
-  if (current) return DestroyImmediate(Self());
-  current = this;
-  Self()->KeepAcrossScenes();
-}
+void LoadSceneManager::Awake() { KeepFirstInstance(current, this); }
 
 void LoadSceneManager::DestroyObj() { Destroy(Self()); }
 

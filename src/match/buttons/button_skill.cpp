@@ -1,6 +1,7 @@
 #include "match/buttons/button_skill.h"
 
 #include "core/sound/sound_banks.h"
+#include "core/ui/event_listener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fighters/hero/player_view.h"
@@ -15,7 +16,7 @@ void ButtonSkillBase::Awake() {
   SetEnableBtn(isActived);
   Action click = BIND(Ref(this), ButtonSkillBase, HandlerSkill);
   click.name = std::string(TypeName()) + ".HandlerSkill";
-  btnThis->onClick.Add(std::move(click));
+  EventListener::AddEvent(btnThis->onClick, std::move(click));
 }
 
 void ButtonSkillBase::SetEnableBtn(bool isOn) {

@@ -9,6 +9,7 @@
 #include "match/result/form_rate.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
+#include "profile/hero_pack_grant.h"
 #include "profile/variable_system.h"
 #include "services/ks_interface.h"
 #include "shop/hero_packs/form_buy_sales.h"
@@ -80,9 +81,10 @@ void GameManager::CheckSaleTransforms() {
 }
 
 void GameManager::OfferMorrinPack() {
-  Stored<int> offered{"checkShowPackQuorl"};
-  if (configManager->IndexHero != static_cast<int>(Hero::Morrin) || configManager->LvChar > 1 || offered != 0) return;
-  offered = 1;
+  Stored<int> offered{MorrinOffer::kKey};
+  if (configManager->IndexHero != static_cast<int>(Hero::Morrin) || configManager->LvChar > 1) return;
+  if (offered != MorrinOffer::kNotMade) return;
+  offered = MorrinOffer::kMade;
   CloseOffers();
   formPackMorrin->Open();
 }

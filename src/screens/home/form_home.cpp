@@ -12,6 +12,7 @@
 #include "match/tutorial/form_tut.h"
 #include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
+#include "profile/hero_pack_grant.h"
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
 #include "profile/variable_system.h"
@@ -36,7 +37,8 @@ constexpr std::string_view kShowGift = "ShowGift";
 
 void StartHeroPacks() {
   const auto unlockOf = [](Hero hero) { return DataManager::GetUnlockTransform(static_cast<int>(hero)); };
-  if (Prefs::GetInt("checkShowPackQuorl") == 1 && unlockOf(Hero::Morrin) <= 1) VariableSystem::MorrinPackActive = true;
+  const bool isMorrinOffered = Prefs::GetInt(MorrinOffer::kKey) == MorrinOffer::kMade;
+  if (isMorrinOffered && unlockOf(Hero::Morrin) <= 1) VariableSystem::MorrinPackActive = true;
   if (unlockOf(Hero::Oltar) <= 0) VariableSystem::OltarPackActive = true;
   if (unlockOf(Hero::Brask) <= 0) VariableSystem::BraskPackActive = true;
 }

@@ -16,6 +16,7 @@ class KS_Ad : public Component {
 
   // False when there was none to show.
   bool ShowRewardedVideoMediated();
+  void ShowVideo() { ShowRewardedVideoMediated(); }
   void ShowInterstitialMediated();
   void LoadInterstitialMediated();
 

@@ -1,7 +1,8 @@
 #include "services/logging/net_sender.h"
 
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/net/http.h"
+#include "engine/store/prefs.h"
 #include "services/logging/net_manager.h"
 #include "services/service_settings.h"
 
@@ -32,8 +33,7 @@ void NetSender::Send(const std::string& uri, const std::string& data) {
 }
 
 void NetSender::Start() {
-  const Json gameUris = Engine::Configuration().services.Find("loggingUrls").value_or(Json());
-  const std::string uri = gameUris.String(ApplicationId(), "");
+  const std::string uri = LoggingUrl();
   Log::Debug("Start Connect With: {}", WithoutSecrets(uri));
   VTNetWork::NetManager::Instance().Start(uri);
 }

@@ -20,6 +20,16 @@ void OpenWebLink(const std::string& link) {
   if (IsWebAddress(link)) Device::OpenUrl(link);
 }
 
+Routine DownloadIcon(Ref<Image> img, std::string address) {
+  if (!IsWebAddress(address)) co_return;
+  const HttpRequest get{.url = address, .maxResponseBytes = kMaxIconBytes};
+  const WebRequest request = Http::Send(get);
+  while (!request.IsDone()) co_await NextFrame();
+
+  if (!img || !request.Response().IsSuccess()) co_return;
+  if (const Sprite icon = Sprite::FromImageBytes(request.Response().body)) img->sprite = icon;
+}
+
 }  // namespace
 
 void KS_Interface::RandomIconMoregame(Ref<Image> img) {
@@ -38,7 +48,7 @@ void KS_Interface::clickMoreGame() { OpenWebLink(UrlMoreGame); }
 
 void KS_Interface::EnablePushPopup(Ref<Text> txt_push, Ref<Image> imgPush) {
   txt_push->text = nameAppPush;
-  StartRoutine(createIcon(imgPush, linkIconPush));
+  StartRoutine(createIconPush(imgPush));
 }
 
 void KS_Interface::ClickDownloadGame() {
@@ -55,7 +65,7 @@ Routine KS_Interface::RandomMoreGame(Ref<Image> img) {
 
 void KS_Interface::GeneralIcon(Ref<Image> img) {
   RandomApp();
-  StartRoutine(createIcon(img, UrlIconMoreGame));
+  StartRoutine(createIcon(img));
 }
 
 void KS_Interface::RandomApp() {
@@ -64,14 +74,8 @@ void KS_Interface::RandomApp() {
   if (picked < linkIcon.size() && !linkIcon[picked].empty()) UrlIconMoreGame = linkIcon[picked];
 }
 
-Routine KS_Interface::createIcon(Ref<Image> img, std::string address) {
-  if (!IsWebAddress(address)) co_return;
-  const HttpRequest get{.url = address, .maxResponseBytes = kMaxIconBytes};
-  const WebRequest request = Http::Send(get);
-  while (!request.IsDone()) co_await NextFrame();
+Routine KS_Interface::createIcon(Ref<Image> img) { return DownloadIcon(img, UrlIconMoreGame); }
 
-  if (!img || !request.Response().IsSuccess()) co_return;
-  if (const Sprite icon = Sprite::FromImageBytes(request.Response().body)) img->sprite = icon;
-}
+Routine KS_Interface::createIconPush(Ref<Image> img) { return DownloadIcon(img, linkIconPush); }
 
 }  // namespace dusk

@@ -58,26 +58,28 @@ void MediationManager::ReportShow(AdsType type, std::string_view where, int leve
   const auto network = MediationInfo::GetAvailableAdsInformation(MediationInfo::GetAdsInformationString(*service));
   if (isShowingAds_) return;
   sessionId_ = NewUuid();
-  if (network)
-    LogManager::LogAds(sessionId_, type, network->Id, NameOf(network->Mediation), network->Name, where, level);
+  if (!network) return;
+  LogManager::LogAds(sessionId_, type, network->Id, NameOf(network->Mediation), network->Name, where, level);
 }
 
 void MediationManager::Handle(const AdEvent& event) {
   using enum AdEvent::Kind;
   Log::Debug("{}", event.ToString());
   switch (event.kind) {
-    case RewardedVideoAvailabilityChanged:
-      isVideoAvail_ = event.isAvailable;
-      onVideoAvailableChanged(event.isAvailable);
-      break;
-    case RewardedVideoAdOpened:
-    case InterstitialAdOpened: isShowingAds_ = true; break;
-    case RewardedVideoAdRewarded:
-    case InterstitialAdRewarded: isFinishVideo_ = true; break;
-    case RewardedVideoAdClosed: OnRewardedClosed(); break;
-    case InterstitialAdClosed: OnInterstitialClosedEvent(); break;
-    default: break;
+    case RewardedVideoAvailabilityChanged: return OnVideoAvailabilityChanged(event.isAvailable);
+    case RewardedVideoAdOpened: return OnRewardedOpenEvent();
+    case RewardedVideoAdRewarded: return OnRewardedCompleted();
+    case RewardedVideoAdClosed: return OnRewardedClosed();
+    case InterstitialAdOpened: return OnInterstitialOpenEvent();
+    case InterstitialAdRewarded: return OnInterstitialCompletedEvent();
+    case InterstitialAdClosed: return OnInterstitialClosedEvent();
+    default: return;
   }
+}
+
+void MediationManager::OnVideoAvailabilityChanged(bool isAvailable) {
+  isVideoAvail_ = isAvailable;
+  onVideoAvailableChanged(isAvailable);
 }
 
 void MediationManager::OnRewardedClosed() {

@@ -31,7 +31,12 @@ class MediationManager : public OSDK_PersistentSingleton<MediationManager> {
  private:
   void ReportShow(AdsType type, std::string_view where, int level);
   void Handle(const AdEvent& event);
+  void OnVideoAvailabilityChanged(bool isAvailable);
+  void OnRewardedOpenEvent() { isShowingAds_ = true; }
+  void OnRewardedCompleted() { isFinishVideo_ = true; }
   void OnRewardedClosed();
+  void OnInterstitialOpenEvent() { isShowingAds_ = true; }
+  void OnInterstitialCompletedEvent() { isFinishVideo_ = true; }
   void OnInterstitialClosedEvent();
 
   Mailbox<AdEvent> inbox_;

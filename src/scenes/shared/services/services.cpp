@@ -5,6 +5,7 @@
 #include "services/analytics/analytics_startup.h"
 #include "services/ks_interface.h"
 #include "services/logging/net_sender.h"
+#include "services/promo/ks_push.h"
 #include "services/promo/ks_sale.h"
 #include "services/remote/remote_settings.h"
 #include "services/store/ks_iap.h"
@@ -25,6 +26,7 @@ void AddServices() {
   services->Add<RemoteSettings>();
   services->Add<NetSender>();
   services->Add<KS_Sale>();
+  services->Add<KS_Push>();
   services->Add<AnalyticsStartup>(services->Add<LocalAnalytics>());
 
   const Ref<LocalAds> ads = services->Add<LocalAds>();
