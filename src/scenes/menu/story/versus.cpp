@@ -32,7 +32,7 @@ std::vector<Ref<Skeleton>> AddLineUp(Ref<Object> stage, std::initializer_list<St
 Ref<Object> AddVersusMark(Ref<Object> stage) {
   const Ref<Object> mark = Group(stage).At(0, 70).Hidden();
   Rays(mark, 620, kEmber);
-  Label(mark, "VS", Style::Huge).Size(420, 280).FontSize(200).Tint(kGold).Turn(6);
+  Label(mark, "VS", Style::Huge).Size(420, 280).FontSize(200).Tint(kRose).Turn(6);
   const auto slam = [mark](float t) { mark->SetLocalScale(LerpUnclamped(3.f, 1.f, Eased(Ease::OutBack, t))); };
   mark->Add<Animator>()->AddState(PopupLevel::kVersusState, {.seconds = 0.35f, .sample = slam});
   return mark;
