@@ -15,7 +15,6 @@ namespace dusk::playtest {
 namespace {
 
 constexpr int kSteeringFinger = 1;
-constexpr double kTurnSeconds = 0.1;
 constexpr float kStandX = -4.5f;
 constexpr float kPlacesX[] = {kStandX, -2.6f, -6};
 constexpr float kPlaceStepUnits = 0.4f;
@@ -61,7 +60,7 @@ void Fighter::TakeTurn() {
       Attack(*target);
     }
   }
-  session_.Play(kTurnSeconds);
+  session_.Play(turnSeconds_);
 }
 
 void Fighter::LetGo() {

@@ -20,9 +20,19 @@ class Session;
 // What the player makes use of. Dodging, transforming and the free bean belong to every style but `Idle`.
 enum class FightStyle { Everything, Melee, Skills, Idle };
 
+struct Manner {
+  FightStyle style = FightStyle::Everything;
+  Reflexes reflexes = kSharp;
+};
+
 class Fighter {
  public:
-  Fighter(Session& session, GameView& view, FightStyle style) : session_(session), view_(view), style_(style) {}
+  Fighter(Session& session, GameView& view, Manner manner)
+      : session_(session),
+        view_(view),
+        style_(manner.style),
+        turnSeconds_(manner.reflexes.turnSeconds),
+        threats_(manner.reflexes) {}
 
   // Looks, acts and plays a few frames.
   void TakeTurn();
@@ -47,6 +57,7 @@ class Fighter {
   Session& session_;
   GameView& view_;
   FightStyle style_;
+  double turnSeconds_;
   Threats threats_;
   bool isSteering_ = false;
   Vec2 finger_{0, 0};

@@ -8,7 +8,6 @@
 namespace dusk::playtest {
 namespace {
 
-constexpr double kReactionSeconds = 0.2;
 constexpr float kForesightSeconds = 0.9f;
 constexpr float kGlanceSeconds = 0.04f;
 // The body, with some room to spare, as three circles.
@@ -42,22 +41,32 @@ void Threats::Watch() {
   std::vector<Shot> shots;
   for (const Ref<Collider> collider : Physics::Colliders()) {
     if (!tags::IsEnemyShot(collider->Owner().tag)) continue;
-    Shot shot{collider, collider->WorldShape(), {0, 0}, Time::Now()};
-    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider);
-        before != shots_.end() && elapsed > 0) {
-      shot.velocity = (CenterOf(shot.shape) - CenterOf(before->shape)) / elapsed;
+    Shot shot{collider, collider->WorldShape(), {0, 0}, Time::Now(), false};
+    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider); before != shots_.end()) {
+      if (elapsed > 0) shot.velocity = (CenterOf(shot.shape) - CenterOf(before->shape)) / elapsed;
       shot.seenSince = before->seenSince;
+      shot.isOverlooked = before->isOverlooked;
+    } else {
+      shot.isOverlooked = OverlooksNext();
     }
     shots.push_back(shot);
   }
   shots_ = std::move(shots);
 }
 
+// In a fixed rhythm, which leaves the game's random numbers alone.
+bool Threats::OverlooksNext() {
+  inattention_ += reflexes_.overlookedShare;
+  if (inattention_ < 1) return false;
+  inattention_ -= 1;
+  return true;
+}
+
 float Threats::Danger(Vec2 from, Vec2 to, float unitsPerSecond) const {
   const float walkSeconds = glm::distance(from, to) / unitsPerSecond;
   float danger = 0;
   for (const Shot& shot : shots_) {
-    if (lastLook_ - shot.seenSince < kReactionSeconds) continue;
+    if (shot.isOverlooked || lastLook_ - shot.seenSince < reflexes_.reactionSeconds) continue;
     for (float t = kGlanceSeconds; t <= kForesightSeconds; t += kGlanceSeconds) {
       const Vec2 body = (t < walkSeconds ? Lerp(from, to, t / walkSeconds) : to) - shot.velocity * t;
       const auto touches = [&](float y) { return Distance(shot.shape, body + Vec2(0, y)) < kBodyRadiusUnits; };

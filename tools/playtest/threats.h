@@ -7,8 +7,21 @@
 
 namespace dusk::playtest {
 
+// How quick and attentive a player is.
+struct Reflexes {
+  double turnSeconds;      // between two decisions
+  double reactionSeconds;  // from a shot's appearing to the first move against it
+  float overlookedShare;   // of the shots, which are never noticed
+};
+
+inline constexpr Reflexes kSharp{0.1, 0.2, 0};
+inline constexpr Reflexes kClumsy{0.35, 0.4, 0.35f};
+inline constexpr Reflexes kReckless{0.35, 0, 1};
+
 class Threats {
  public:
+  explicit Threats(Reflexes reflexes) : reflexes_(reflexes) {}
+
   // Takes a fresh look at the field.
   void Watch();
   // How badly a body would be hit in the next moments, walking from one place to another. 0 is safe.
@@ -20,8 +33,13 @@ class Threats {
     ConvexShape shape;
     Vec2 velocity;
     double seenSince;
+    bool isOverlooked;
   };
 
+  bool OverlooksNext();
+
+  Reflexes reflexes_;
+  float inattention_ = 0;
   std::vector<Shot> shots_;
   double lastLook_ = 0;
 };

@@ -32,6 +32,7 @@ class Spotlight : public Component {
   // `onOver` comes when the button has been pressed, or has been missing for `kPatienceSeconds`.
   void PointAt(Cue cue, std::function<void()> onOver);
   void Clear();
+  Ref<Button> Lit() const { return lit_; }
   bool IsLit() const { return static_cast<bool>(lit_); }
 
   void LateUpdate() override;
