@@ -24,6 +24,7 @@ struct Shop : Component {
   void Buy(int price) { Prefs::SetInt("gold", Prefs::GetInt("gold") - price); }
   void Rename(std::string name) { Prefs::SetString("name", name); }
   void SetVolume(float volume) { Prefs::SetInt("volume", RoundToInt(volume * 10)); }
+  void Overdraw() { Prefs::SetInt("key_gem", -1); }
   void OpenPopup() { popup->SetActive(true); }
   void Complain() { Log::Error("out of stock"); }
   void Crash() { std::raise(SIGKILL); }
@@ -85,6 +86,14 @@ void BuildShop() {
   shop->popup->SetActive(false);
 }
 
+// A screen with one button, which does not close it.
+void BuildCell(bool overdraws) {
+  const Ref<Object> canvas = Object::Create("Cell");
+  canvas->Add<Canvas>();
+  const Ref<Button> button = Box(canvas, {200, 200})->Add<Button>();
+  if (overdraws) button->onClick.Add(BIND(canvas->Add<Shop>(), Shop, Overdraw));
+}
+
 // What the driver complains of; nothing when the script holds.
 std::string Complaint(std::string text) {
   const TempDir folder;
@@ -95,6 +104,8 @@ std::string Complaint(std::string text) {
   options.launch = [](EngineOptions given) {
     auto engine = std::make_unique<Engine>(std::move(given));
     Scenes::Register("Shop", BuildShop);
+    Scenes::Register("Cell", [] { BuildCell(false); });
+    Scenes::Register("Till", [] { BuildCell(true); });
     Scenes::Load("Shop");
     return engine;
   };
@@ -139,6 +150,8 @@ TEST(Playtest, FailuresNameTheirLineAndCause) {
       {"launch; tap Shop.Complain", "the game logged: out of stock"},
       {"launch; wait 1; tap Shop.Crash", "test.play:3: tap Shop.Crash\n  the game crashed"},
       {"launch; monkey 500", "a dead end"},
+      {"launch; scene Cell; monkey 6000", "a trap"},
+      {"launch; scene Till; monkey 50", "key_gem has fallen to -1"},
       {"launch; set gold 1", "not running"},
       {"wait 1", "`launch` it first"},
       {"launch; tap Shop.Crash; touch 1 1", "usage: touch X Y S"},

@@ -76,10 +76,21 @@ void Ui(Run& run, const Line&) {
   fmt::print("{}", Survey().Describe());
 }
 
+void Where(Run& run, const Line& line) {
+  run.Playing();
+  const Survey survey;
+  for (const Survey::Target& target : survey.Targets()) {
+    const auto point = HasName(*target.control, line.arguments[0]) ? survey.PressPoint(target) : std::nullopt;
+    if (point) return fmt::print("{} {:.0f} {:.0f}\n", line.arguments[0], point->x, Screen::Size().y - point->y);
+  }
+  throw Failure(survey.Obstacle(line.arguments[0]));
+}
+
 void Shot(Run& run, const Line& line) { run.Playing().SavePng(line.TextFrom(0)); }
 void Stats(Run& run, const Line&) { fmt::print("{}\n", run.Playing().TakeStats()); }
 
-constexpr Command kCommands[] = {{"ui", Ui}, {"lint", Lint}, {"shot FILE...", Shot}, {"stats", Stats}};
+constexpr Command kCommands[] = {
+    {"ui", Ui}, {"lint", Lint}, {"where NAME", Where}, {"shot FILE...", Shot}, {"stats", Stats}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "playtest/run.h"
 
 #include <fmt/format.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -45,13 +46,17 @@ void UnpackHandover(Run& run) {
 
 [[noreturn]] void Exit(int status) {
   std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+  if (status == EXIT_SUCCESS) __lsan_do_leak_check();  // which `_exit` would skip
+#endif
   _exit(status);
 }
 
 void Explain(const std::string& where, std::string_view reason) {
   std::fflush(stdout);
   fmt::print(stderr, "FAILED {}\n  {}\n", where, reason);
-  if (Engine::Exists()) fmt::print(stderr, "On screen after {:.2f} s of play:\n{}", Time::UnscaledNow(), Survey().Describe());
+  if (Engine::Exists())
+    fmt::print(stderr, "On screen after {:.2f} s of play:\n{}", Time::UnscaledNow(), Survey().Describe());
 }
 
 // Mistakes in the script are found before anything is played.
@@ -110,7 +115,8 @@ void Run::Launch() {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
   if (WIFSIGNALED(status)) throw Failure(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
   if (WEXITSTATUS(status) == kExplainedFailureStatus) throw ExplainedFailure();
-  if (shared->handover[0] == '\0') throw Failure(fmt::format("the game exited with status {}", WEXITSTATUS(status)));
+  if (status != 0 || shared->handover[0] == '\0')
+    throw Failure(fmt::format("the game exited with status {}", WEXITSTATUS(status)));
   UnpackHandover(*this);
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -33,9 +35,31 @@ double ResidentMegabytes() {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+void SendKillAfter(int microseconds) {
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  const std::int64_t nanoseconds = std::max(microseconds, 1) * std::int64_t{1000};
+  const itimerspec delay{.it_value = {nanoseconds / std::nano::den, nanoseconds % std::nano::den}};
+  timer_t timer{};
+  if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0) {
+    throw Failure("cannot set a timer");
+  }
+}
+
 }  // namespace
 
 int FramesIn(double seconds) { return RoundToInt(seconds / Time::kStepSeconds); }
+
+std::string StoreAsJson() {
+  JsonWriter json;
+  for (const auto& [key, value] : Prefs::Get().All()) {
+    if (const int* number = std::get_if<int>(&value)) json.Add(key, *number);
+    if (const float* number = std::get_if<float>(&value)) json.AddNumber(key, *number);
+    if (const auto* text = std::get_if<std::string>(&value)) json.Add(key, *text);
+  }
+  return json.Text();
+}
 
 Session::Session(Run& run) : run_(run), network_(std::make_unique<PacedTransport>(run.options.config.caFile)) {
   const Options& options = run.options;
@@ -51,7 +75,7 @@ Session::Session(Run& run) : run_(run), network_(std::make_unique<PacedTransport
                             .config = options.config,
                             .clock = &run.clock,
                             .device = &device_,
-.http = network_.get()});
+                            .http = network_.get()});
   outerSink_ = Log::SetSink([this](const LogEntry& entry) { Hear(entry); });
   for (const LogEntry& early : Log::History()) Hear(early);
 }
@@ -76,9 +100,11 @@ void Session::FailOnErrors() {
 void Session::Step() {
   if (engine_->HasQuit()) throw Failure("the game has closed itself");
   run_.clock.AdvanceFrame();
+  if (++frames_ == doom_.frame) SendKillAfter(doom_.microseconds);
   const auto start = Stopwatch::now();
   engine_->Step();
   measures_.stepMs.push_back(MillisecondsSince(start));
+  if (journalled_ && *journalled_ != Prefs::Get().All()) WriteJournal();
 
   if (window_) {
     Renderer::Get().Draw(*window_);
@@ -110,6 +136,14 @@ void Session::Quit() {
   engine_->Quit();
   engine_.reset();
   FailOnErrors();
+}
+
+void Session::StartJournal() { WriteJournal(); }
+
+void Session::WriteJournal() {
+  journalled_ = Prefs::Get().All();
+  const double stepMs = measures_.stepMs.empty() ? 0 : measures_.stepMs.back();
+  fmt::print("{{\"frame\":{},\"step_ms\":{:.3f},\"store\":{}}}\n", frames_, stepMs, StoreAsJson());
 }
 
 void Session::SavePng(const std::string& path) {

@@ -1,9 +1,10 @@
-// One run of the game, from its launch to its end, stepped by the script. Any error that the game logs, unless the script
-// allows it, makes the step fail.
+// One run of the game, from its launch to its end, stepped by the script. Any error that the game logs, unless the
+// script allows it, makes the step fail.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace dusk::playtest {
 struct Run;
 
 int FramesIn(double seconds);
+// Everything that the store holds, as one line of JSON.
+std::string StoreAsJson();
 
 class Session {
  public:
@@ -31,6 +34,11 @@ class Session {
   void Quit();
   void FailOnErrors();
 
+  // From here on, prints the store after each frame that changed it.
+  void StartJournal();
+  // Has the system kill the process, that long after that frame of the session has begun.
+  void KillLater(std::int64_t frame, int microseconds) { doom_ = {frame, microseconds}; }
+
   void SavePng(const std::string& path);
   // One line of JSON on the frames since the last call.
   std::string TakeStats();
@@ -43,7 +51,13 @@ class Session {
     std::int64_t commitsBefore = 0;
   };
 
+  struct Doom {
+    std::int64_t frame = -1;
+    int microseconds = 0;
+  };
+
   void Hear(const LogEntry& entry);
+  void WriteJournal();
 
   Run& run_;
   RecordingDevice device_;
@@ -53,6 +67,9 @@ class Session {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Engine> engine_;
   Measures measures_;
+  std::int64_t frames_ = 0;
+  std::optional<Prefs::Values> journalled_;
+  Doom doom_;
 };
 
 }  // namespace dusk::playtest

@@ -68,7 +68,8 @@ void Expect(Run& run, const Line& line) {
   if (orders && actualNumber.has_value() != wantedNumber.has_value()) {
     throw Failure(fmt::format("{} is \"{}\", which cannot be ordered against \"{}\"", key, actual, wanted));
   }
-  const std::partial_ordering order = actualNumber && wantedNumber ? *actualNumber <=> *wantedNumber : actual <=> wanted;
+  const std::partial_ordering order =
+      actualNumber && wantedNumber ? *actualNumber <=> *wantedNumber : actual <=> wanted;
   if (order < 0 ? comparison->less : order > 0 ? comparison->greater : comparison->equal) return;
   throw Failure(fmt::format("{} is {}, expected {} {}", key, actual, comparison->sign, wanted));
 }
@@ -76,7 +77,18 @@ void Expect(Run& run, const Line& line) {
 void Remember(Run& run, const Line& line) { run.remembered[line.arguments[0]] = Read(run, line.arguments[0]); }
 void Print(Run& run, const Line& line) { fmt::print("{}={}\n", line.arguments[0], Read(run, line.arguments[0])); }
 
+void Dump(Run& run, const Line&) {
+  std::optional<Prefs> opened;
+  if (!run.session) opened.emplace(run.options.profileDir);
+  if (const auto notice = Prefs::TakeNotice()) throw Failure(*notice);
+  fmt::print("{}\n", StoreAsJson());
+}
+
+void Journal(Run& run, const Line&) { run.Playing().StartJournal(); }
+
 constexpr Command kCommands[] = {
+    {"dump", Dump},
+    {"journal", Journal},
     {"set KEY [VALUE...]", Set},
     {"expect KEY OP [VALUE...]", Expect},
     {"remember KEY", Remember},

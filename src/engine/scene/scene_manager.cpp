@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -39,6 +40,7 @@ void Scenes::Step() {
   World::Get().ReplaceScene(builders_.at(load->name));
   load->progress = 1;
   load->isDone = true;
+  Log::Debug("Scene {} is loaded", load->name);
 }
 
 }  // namespace dusk
