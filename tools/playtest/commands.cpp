@@ -8,7 +8,7 @@ namespace dusk::playtest {
 namespace {
 
 constexpr std::span<const Command> (*kTables[])() = {
-    ProcessCommands, StoreCommands, WaitCommands, InputCommands, InspectCommands, MonkeyCommands, FightCommands,
+    ProcessCommands, StoreCommands, WaitCommands, InputCommands, InspectCommands, MonkeyCommands, FightCommands, StageCommands,
 };
 
 bool Fits(std::string_view usage, const Line& line) {

@@ -26,6 +26,7 @@ std::span<const Command> InputCommands();
 std::span<const Command> InspectCommands();
 std::span<const Command> MonkeyCommands();
 std::span<const Command> FightCommands();
+std::span<const Command> StageCommands();
 
 // The command of a line; throws Failure when there is none, or the arguments do not fit it.
 const Command& CommandOf(const Line& line);
