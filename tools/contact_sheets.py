@@ -17,7 +17,7 @@ ASSETS = ROOT / "build/assets"
 KINDS = json.loads((ASSETS / "data/enemy_kinds.json").read_text())
 HEROES = ("tarok", "morrin", "oltar", "brask")
 FIGURE_PX, FIELD_PX = (280, 280), (480, 270)
-KINDS_PER_SHEET = 8
+KINDS_PER_SHEET = 6
 
 # The moments at which an animation, an action or an attack is shown, in seconds.
 HERO_POSES = {"idle_2": [0.3], "move_up": [0.3], "move_down": [0.3], "block": [0.3], "tu_skill_1": [0.3], "skill_1": [0.3],
@@ -25,9 +25,9 @@ HERO_POSES = {"idle_2": [0.3], "move_up": [0.3], "move_down": [0.3], "block": [0
               "skill_more": [0.65], "skill_melee_1": [0.17, 0.47], "skill_melee_2": [0.17, 0.47], "skill_melee_3": [0.3],
               "transform": [0.28, 0.45]}
 ENEMY_POSES = {"idle": [0.5], "skill_1": [0.4, 0.55], "skill_2": [0.3, 0.45], "tu_skill_3": [0.3], "skill_3": [0.55]}
-ACTIONS = {"special 1": (1, [1, 1.85]), "single": (2, [0.25, 0.65]), "multi": (3, [0.45, 0.85]), "special 2": (4, [2.5, 3.6]),
-           "melee": (5, [0.2, 0.5]), "transform": (6, [0.2, 0.45]), "final": (7, [1.35, 2.1])}
-ATTACKS = {1: [1.95], 2: [2.2], 3: [0.7, 1.95]}
+ACTIONS = {"special 1": (1, [1, 1.85]), "single": (2, [0.25, 0.65]), "multi": (3, [0.45, 0.85]), "special 2": (4, [2.5, 3.6, 5]),
+           "melee": (5, [0.2, 0.5]), "transform": (6, [0.2, 0.45]), "final": (7, [1.35, 2.1, 3.1])}
+ATTACKS = {1: [1.95], 2: [2.1], 3: [0.7, 1.65, 2.7]}
 REST_SECONDS = 4
 
 
@@ -48,7 +48,7 @@ def levels(*rigs):
                 yield from figure(f"{rig} {skin}", rig, skin, "idle_2")
 
 
-def poses(rig, skin, animations, units=4.4):
+def poses(rig, skin, animations, units=5.4):
     for animation, seconds in animations.items():
         yield from figure(f"{rig} {animation}", rig, skin, animation, seconds, units)
 
@@ -88,7 +88,7 @@ def sheets():
         kinds = range(len(KINDS))[first:first + KINDS_PER_SHEET]
         rigs = [KINDS[kind]["rig"] for kind in kinds if KINDS[kind]["plan"] != "rival"]
         yield f"poses_enemies_{page}", FIGURE_PX, 7, [cell for rig in rigs for cell in poses(rig, "default", ENEMY_POSES)]
-        yield f"attacks_{page}", FIELD_PX, 4, attacks(kinds)
+        yield f"attacks_{page}", FIELD_PX, 5, attacks(kinds)
 
 
 def draw(size, columns, cells):

@@ -43,6 +43,8 @@ void CameraShake::ShakeCamera() {
   if (!isRunning) StartRoutine(Shake());
 }
 
+void CameraShake::ShowVeil(bool isShown) { Self()->Child(0)->SetActive(isShown); }
+
 Routine CameraShake::Shake() {
   isRunning = true;
   while (shakeDuration > kSpentDuration) {

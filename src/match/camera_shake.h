@@ -22,6 +22,8 @@ class CameraShake : public Component {
   // The amount is in degrees. The duration decays by a share each frame, so the shake outlasts it, ever weaker.
   void ShakeCamera(float amount, float duration);
   void ShakeCamera();
+  // Its first child dims the scenery while a skill runs.
+  void ShowVeil(bool isShown);
 
   bool shakesAtStart = false;
   float shakeAmount = 0, shakeDuration = 0;

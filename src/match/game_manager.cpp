@@ -58,6 +58,8 @@ using Guide = GuideTutorialInGame;
 
 bool GameManager::IsGuideDone() { return FirstMatchLesson::finished == 1 || FirstMatchLesson::transformTaught == 1; }
 
+bool GameManager::IsGuiding() const { return isNewTutorial && FirstMatchLesson::transformTaught != 1; }
+
 void GameManager::Awake() {
   instance = this;
   if (!configManager) configManager = ConfigManager::instance;

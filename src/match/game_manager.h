@@ -53,6 +53,8 @@ class GameManager : public NotificationReceiver {
 
   // Whether the player has finished or skipped the first-match guide.
   static bool IsGuideDone();
+  // Whether that guide is running in this match.
+  bool IsGuiding() const;
 
   void Awake() override;
   void Start() override;

@@ -7,6 +7,7 @@ Each troupe has three sources:
 
 A pose lists what differs from "rest". Its angles are measured against the world, not the parent bone, so that an arm
 at 90 points straight ahead however the trunk leans. A slot "x_back" wears what "x" wears, a little darker.
+A figure's palette for a step lists the colours that change there.
 """
 
 import json
@@ -19,6 +20,9 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 TROUPES = ("heroes", "friends")
 FAR_SIDE_TINT = "#c4c0dcff"
 PORTRAIT_PX = 200
+PAINT = (ASSETS / "art/heroes/_source/paint.svg").read_text()
+# Wings take these colours of the figure, unless its latest palette gives them their own.
+WING_COLOURS = {"wing": "mark", "sheen": "light", "tip": "eye"}
 
 
 def write(path, text):
@@ -26,8 +30,17 @@ def write(path, text):
     path.write_text(text)
 
 
+def colours_in(body, palette):
+    """The colours that a shape shows, by its own classes or through the shared paint."""
+    words = set(re.findall(r"\w+", body))
+    for name, definition in re.findall(r'(?:id="|\.)([a-z]+)[" ](.*)', PAINT):
+        if name in words:
+            words.update(re.findall(r"\$(\w+)", definition))
+    return tuple(colour for name, colour in sorted(palette.items()) if name in words)
+
+
 def picture(view_box, attributes, palette, body):
-    paint = Template((ASSETS / "art/heroes/_source/paint.svg").read_text()).substitute(palette)
+    paint = Template(PAINT).substitute(palette)
     style = "".join(f".{name}{{fill:{c}}}.{name}-line{{fill:none;stroke:{c}}}" for name, c in palette.items())
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view_box}" {attributes}>{paint}<style>{style}</style>'
             f'<g stroke-width="2.2" stroke-linecap="round">{body}</g></svg>')
@@ -86,12 +99,13 @@ class Troupe:
         return {name: self.animation(source) for name, source in sources.items()}
 
     def palette(self, figure, step):
-        """The colours worn at a step, and the step at which they last changed."""
-        changes = [int(start) for start in figure["palettes"] if int(start) <= step]
+        """The colours worn at a step."""
         colours = dict(self.cast["colours"])
-        for start in changes:
-            colours.update(figure["palettes"][str(start)])
-        return colours, changes[-1]
+        for start, change in figure["palettes"].items():
+            if int(start) <= step:
+                colours.update(change)
+                colours.update({own: colours[usual] for own, usual in WING_COLOURS.items() if own not in change})
+        return colours
 
     def outfit(self, figure, step):
         """What each slot wears at a step: attachments that name a part in place of a sprite."""
@@ -156,17 +170,18 @@ class Troupe:
         body = f'<g transform="translate({half} {half}) scale({PORTRAIT_PX / size}) translate({-centre[0]} {centre[1]})">{body}</g>'
         if mask:
             body = f'{mask}<g mask="url(#fade)">{body}</g>'
-        return picture(f"0 0 {PORTRAIT_PX} {PORTRAIT_PX}", 'data-scale="1.25"', self.palette(figure, step)[0], body)
+        return picture(f"0 0 {PORTRAIT_PX} {PORTRAIT_PX}", 'data-scale="1.25"', self.palette(figure, step), body)
 
     def write_figure(self, out, figure):
         folder = self.cast.get("atlas", figure["rig"])
         steps = figure.get("steps", range(len(self.cast["ladder"])))
-        skins, sprites = {}, {}
+        skins, sprites, first_worn = {}, {}, {}
         for level, step in enumerate(steps):
-            palette, since = self.palette(figure, step)
+            palette = self.palette(figure, step)
             skin = skins[f"asc_{level}"] = self.outfit(figure, step)
             for piece in skin.values():
                 part = piece.pop("part")
+                since = first_worn.setdefault((part, colours_in(self.parts[part][2], palette)), step)
                 piece["sprite"] = f"{folder}/{figure['family']}_{part.split('.')[-1]}_{since}"
                 sprites[piece["sprite"]] = (part, palette)
             if "portraits" in figure:

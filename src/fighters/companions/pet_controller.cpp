@@ -24,9 +24,18 @@ void PetController::Start() {
 }
 
 void PetController::GoStartGift() {
-  AnchorMoveY(Self(), kVisitY, kGlideSeconds).Ease(Ease::Linear).OnComplete(this, [this] {
-    After(kLingerSeconds, [this] { ChangeAnim(); });
-  });
+  AnchorMoveY(Self(), kVisitY, kGlideSeconds).Ease(Ease::Linear).OnComplete(this, [this] { OnFinishMove(); });
+}
+
+void PetController::OnFinishMove() { StartRoutine(IEDelayNemDau(kThrow)); }
+
+Routine PetController::IEDelayNemDau(Next types) {
+  co_await Seconds(kLingerSeconds);
+  if (types == kThrow) {
+    ChangeAnim();
+  } else {
+    AnchorMoveY(Self(), kAwayY, kGlideSeconds).Ease(Ease::Linear);
+  }
 }
 
 void PetController::HandleEvent(std::string_view event) {
@@ -50,7 +59,7 @@ void PetController::FinishThrow() {
   skeleGraphics->SetAnimation("idle", true);
   if (count < kItemsPerVisit) return After(kBetweenThrowsSeconds, [this] { ChangeAnim(); });
   count = 0;
-  AnchorMoveY(Self(), kAwayY, kGlideSeconds).Ease(Ease::Linear).Delay(kLingerSeconds);
+  StartRoutine(IEDelayNemDau(kLeave));
 }
 
 }  // namespace dusk

@@ -31,6 +31,11 @@ class PetController : public Component {
   int count = 0;                  // Items thrown in this visit.
 
  private:
+  enum Next { kThrow, kLeave };
+
+  void OnFinishMove();
+  // Lingers for a moment before what comes next.
+  Routine IEDelayNemDau(Next types);
   void FinishThrow();
 };
 

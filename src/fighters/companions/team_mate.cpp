@@ -38,8 +38,8 @@ void TeamMate::ChangeDataAsset(std::string_view rig) {
 
 void TeamMate::FixedUpdate() {
   if (!isStarted || !posPlayer) return;
-  const Vec3 from = Self()->Position(), to{Vec2(posPlayer->Position()), 0};
-  if (from != to) Self()->SetPosition(Lerp(from, to, kFollowUnitsPerSecond * Time::Delta() / glm::distance(from, to)));
+  const Vec3 place{Vec2(posPlayer->Position()), 0};
+  Self()->SetPosition(MoveTowards(Self()->Position(), place, kFollowUnitsPerSecond * Time::Delta()));
 }
 
 Routine TeamMate::Attack() {
@@ -57,7 +57,7 @@ void TeamMate::HandleEvent(std::string_view event) {
 
 void TeamMate::Shoot() {
   const Ref<Object> shot = Pool::Spawn(lst_objSkill.at(0), Self()->Position() + kMuzzle);
-  shot->Get<InforDameSkill>()->damage = kShotDamage;
+  GiveDamage(shot, kShotDamage);
   MoveX(shot, kShotEndX, kShotSeconds).Ease(Ease::Linear).OnComplete(shot, [shot] { Pool::Recycle(shot); });
 }
 

@@ -6,7 +6,6 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/physics/collider.h"
-#include "engine/store/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/raycast.h"
 #include "fighters/enemy/ai_states.h"
@@ -60,8 +59,8 @@ void EnemyView::OnPointerPress() {
     gameView->OnClickSkill(kActionMelee);
     gameView->vt_Atkmelee = Self()->Position();
   }
-  if (gameManager->isNewTutorial && gameManager->guide_TutNew->idGuide == GuideTutorialInGame::kTryMelee &&
-      Prefs::GetInt("tutorial_trans") != 1 && !gameManager->isDoneTut_MeleeAtk) {
+  if (gameManager->IsGuiding() && gameManager->guide_TutNew->idGuide == GuideTutorialInGame::kTryMelee &&
+      !gameManager->isDoneTut_MeleeAtk) {
     PostNotification(kTutorialStruck);
     gameManager->isDoneTut_MeleeAtk = true;
   }

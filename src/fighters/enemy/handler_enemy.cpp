@@ -74,7 +74,7 @@ void HandlerEnemy::HandlerSkill(int index) {
       if (enemy.ID == kRestless) {
         enemy.ChangeAnimation(EnemyView::kCharge, true);
         enemy.posCenterHand->Child(kFirstChargeEffect)->SetActive(true);
-        DimScene(true);
+        enemy.camShake->ShowVeil(true);
       } else {
         enemy.isUseSkillSpecial = enemy.isSkill = true;
         enemy.ActiveEffHand(true);
@@ -95,8 +95,7 @@ void HandlerEnemy::HandlerSkill(int index) {
       enemy.isUseSkillSpecial = true;
       StartRoutine(IEDeplayChangeAnim(kChargeSeconds, EnemyView::kSkill3, 1));
       break;
-    default:
-      return;
+    default: return;
   }
   PlayEffect(EnemySound::kWindUp);
 }
@@ -173,14 +172,12 @@ void HandlerEnemy::Regenerate() {
 }
 
 void HandlerEnemy::EndSkill() {
-  DimScene(false);
+  enemyView->camShake->ShowVeil(false);
   enemyView->ChangeAnimation(EnemyView::kIdleAfterSkill, true);
   enemyView->ActiveEffHand(false);
   enemyView->isUseSkillSpecial = enemyView->isSkill = false;
 }
 
 void HandlerEnemy::PlayEffect(int clip) const { GameManager::instance->soundEffectEnemy->PlaySound(clip); }
-
-void HandlerEnemy::DimScene(bool isDim) const { enemyView->camShake->Self()->Child(0)->SetActive(isDim); }
 
 }  // namespace dusk

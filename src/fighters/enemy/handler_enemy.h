@@ -36,7 +36,6 @@ class HandlerEnemy : public Component {
   void Regenerate();
   void EndSkill();
   void PlayEffect(int clip) const;
-  void DimScene(bool isDim) const;
 };
 
 }  // namespace dusk

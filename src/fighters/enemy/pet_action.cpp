@@ -41,7 +41,7 @@ Routine PetAction::Attack() {
 void PetAction::StartSkill() {
   SoundManager::PlaySound(audioSource);
   const Ref<Object> shot = Instantiate(gameView->actionSkill->lstSkillEnemy1.at(idSkill), posStart_Skill->Position());
-  if (const auto carrier = shot->Get<IGetDamages>()) carrier->GetDame(gameView->EN_dameSkill3 * 0.01f * gameView->maxManaEnemy);
+  GiveDamage(shot, gameView->EN_dameSkill3 * 0.01f * gameView->maxManaEnemy);
   Destroy(shot, _timeDestroySkill);
 }
 

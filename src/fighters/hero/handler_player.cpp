@@ -87,7 +87,6 @@ bool HandlerPlayer::IsRefused(int action) const {
          (hero.isAttackMelee && action != kActionMelee);
 }
 
-// False when there is too little ki.
 float HandlerPlayer::KiNeeded(int action) const {
   const int power = GetPow(ConfigManager::instance->IndexHero);
   switch (action) {
@@ -100,6 +99,7 @@ float HandlerPlayer::KiNeeded(int action) const {
   }
 }
 
+// False when there is too little ki.
 bool HandlerPlayer::Pay(int action) {
   const float needed = KiNeeded(action);
   if (needed == 0) return true;
@@ -125,7 +125,7 @@ void HandlerPlayer::Special1() {
   if (!IsMorrin()) hero.eff_VanNC->SetActive(true);
   hero.eff_TuSkill->SetActive(true);
   LightHands();
-  hero.ShowVeil(true);
+  hero.camShake->ShowVeil(true);
   hero.camShake->ShakeCamera(6, 2);
   StartRoutine(PlayLater(kSpecial1ChargeSeconds, HeroAnimation::Special1));
 }
@@ -133,7 +133,7 @@ void HandlerPlayer::Special1() {
 void HandlerPlayer::Shoot(HeroAnimation animation) {
   playerView->isNormalSkill = true;
   LightHands();
-  playerView->ShowVeil(true);
+  playerView->camShake->ShowVeil(true);
   playerView->ChangeAnimation(animation, false);
 }
 
@@ -144,7 +144,7 @@ void HandlerPlayer::Special2() {
   LightHands();
   HandlerSoundTu(HeroId(), kChargeSpecial2);
   if (IsMorrin()) {
-    hero.ShowVeil(true);
+    hero.camShake->ShowVeil(true);
   } else {
     StartRoutine(ShakeLater());
     _gameManager->PlaySlowMotionEffect(kChargeTimeScale, kChargeSlowSeconds);
@@ -162,7 +162,7 @@ void HandlerPlayer::Melee() {
   hero.ControlCollision(false, false, false, false);
   hero.ControlCollision(true, true, true, true);
   LightHands();
-  hero.ShowVeil(true);
+  hero.camShake->ShowVeil(true);
   StartRoutine(Teleport());
 }
 
@@ -171,7 +171,7 @@ void HandlerPlayer::Final() {
   hero.isFinalSkill = true;
   hero.camShake->ShakeCamera(4, 2);
   LightHands();
-  hero.ShowVeil(true);
+  hero.camShake->ShowVeil(true);
   hero.capsulecoll->SetEnabled(false);
   if (IsMorrin()) {
     hero.ChangeAnimation(HeroAnimation::ChargeFinal, true);

@@ -71,8 +71,6 @@ void PlayerView::ControlCollision(bool handL, bool handR, bool legL, bool legR) 
   collLegR->SetActive(legR);
 }
 
-void PlayerView::ShowVeil(bool isShown) { camShake->Self()->Child(0)->SetActive(isShown); }
-
 void PlayerView::ReturnFromMelee() {
   Self()->SetPosition(posCurrent.x > 0 ? gameView->gameManager->posCurrentPlayer : posCurrent);
 }
@@ -82,7 +80,7 @@ void PlayerView::ReturnToIdle() {
   ControlCollision(false, false, false, false);
   ControllerEff(false, false, false, false);
   eff_TuSkill->SetActive(false);
-  ShowVeil(false);
+  camShake->ShowVeil(false);
   skeletonGhost->ghostingEnabled = false;
   capsulecoll->SetEnabled(true);
   ChangeAnimation(HeroAnimation::Idle2, true);

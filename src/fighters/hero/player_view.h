@@ -52,8 +52,6 @@ class PlayerView : public NotificationReceiver {
   void ControlCollision(bool handL, bool handR, bool legL, bool legR);
   // Ends whatever action runs: the hero is idle, free to act and can be hit.
   void ReturnToIdle();
-  // Dims the scenery while a skill runs.
-  void ShowVeil(bool isShown);
   // Jumps back to where the melee dash began, or home when that was in the enemies' half.
   void ReturnFromMelee();
   // The fan angle of special 1, in degrees.

@@ -16,7 +16,6 @@
 #include "match/game_manager.h"
 #include "match/game_view.h"
 #include "profile/config_manager.h"
-#include "services/ks_interface.h"
 
 namespace dusk {
 namespace {
@@ -69,8 +68,7 @@ void PlayerView::TakeShot(Ref<Object> shot, Vec2 point) {
   float damage = carrier->damage;
   if (IsKind(*shot, tags::kEnemyMulti, kRivalShot)) {
     if (const Ref<Object> rival = aim::FirstEnemy()) {
-      damage = static_cast<float>(gameView->EN_dameSkill2) * 0.01f * rival->Get<EnemyView>()->Mana *
-               KS_Interface::Current->decDameBoss;
+      damage = EnemyDamage(gameView->EN_dameSkill2, rival->Get<EnemyView>()->Mana);
     } else {
       Log::Debug("crash_");
     }
@@ -103,7 +101,7 @@ void PlayerView::Die(Vec2 point) {
   match.isEndGame = true;
   match.SetEndgame();
   ControllerEff(false, false, false, false);
-  ShowVeil(false);
+  camShake->ShowVeil(false);
   Self()->SetActive(false);
 }
 

@@ -1,8 +1,9 @@
 // How the hero follows the player's finger.
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/store/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/raycast.h"
 #include "fighters/hero/player_view.h"
@@ -14,8 +15,6 @@ namespace dusk {
 namespace {
 
 constexpr int kSteeringTouches = 2;
-
-bool IsGuided(const GameManager& match) { return match.isNewTutorial && Prefs::GetInt("tutorial_trans") != 1; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void PlayerView::Steer() {
     return;
   }
   GameManager& match = *gameView->gameManager;
-  const bool isGuided = IsGuided(match);
+  const bool isGuided = match.IsGuiding();
   if (isGuided && match.guide_TutNew->idGuide < GuideTutorialInGame::kTryMove) return;
   if (!ChooseTouch()) return;
   AimAtTouch();
@@ -77,9 +76,8 @@ bool PlayerView::Walk() {
 // A hero that has nothing else to do leans into a climb or a dive.
 void PlayerView::Lean(float rise) {
   constexpr float kSmoothing = 0.4f, kLeanUnits = 0.06f, kUprightUnits = 0.01f;
-  const bool wasLeaning = nameAnimation.starts_with("move");
-  climb_ = Lerp(climb_, rise, kSmoothing);
-  if (wasLeaning && std::abs(climb_) < kUprightUnits) {
+  const float before = std::exchange(climb_, Lerp(climb_, rise, kSmoothing));
+  if (nameAnimation.starts_with("move") && (std::abs(climb_) < kUprightUnits || climb_ * before < 0)) {
     ChangeAnimation(HeroAnimation::Idle2, true);
   } else if (nameAnimation.starts_with("idle") && std::abs(climb_) > kLeanUnits) {
     ChangeAnimation(climb_ > 0 ? HeroAnimation::MoveUp : HeroAnimation::MoveDown, true);

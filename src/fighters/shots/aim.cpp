@@ -25,6 +25,8 @@ float HeroToFirstEnemy() {
   return enemy ? Angle(GameView::instance->thePlayer->Position(), enemy->Position()) : 90;
 }
 
+float LeftwardAtHero(Vec3 from) { return 180 + Angle(from, GameView::instance->thePlayer->Position()); }
+
 Vec3 LinePoint(Vec3 from, Vec3 through, float x) {
   constexpr float kLeastRunUnits = 0.01f;
   const Vec3 line = through - from;

@@ -14,6 +14,8 @@ Ref<Object> FirstEnemy();
 float Angle(Vec3 from, Vec3 to);
 // From the hero to the first enemy; straight up without one.
 float HeroToFirstEnemy();
+// The turn that points a picture drawn to the left at the hero.
+float LeftwardAtHero(Vec3 from);
 // The point at `x` of the line through the two. A line that is vertical, or nearly so, gives the height of `through`.
 Vec3 LinePoint(Vec3 from, Vec3 through, float x);
 

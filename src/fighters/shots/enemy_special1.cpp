@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "fighters/shots/aim.h"
-#include "match/game_view.h"
 
 namespace dusk {
 namespace {
@@ -18,7 +17,7 @@ constexpr float kThinningPerStep = 0.06f;
 void Enemy_Special1::Start() {
   line = Self()->Child(1)->Get<LineRenderer>();
   StartRoutine(Beam());
-  if (isTarget) Self()->SetAngle(180 + aim::Angle(Self()->Position(), GameView::instance->thePlayer->Position()));
+  if (isTarget) Self()->SetAngle(aim::LeftwardAtHero(Self()->Position()));
 }
 
 Routine Enemy_Special1::Beam() {

@@ -4,6 +4,10 @@
 
 namespace dusk {
 
+void GiveDamage(Ref<Object> shot, float damage) {
+  if (const auto carrier = shot->Get<IGetDamages>()) carrier->GetDame(damage);
+}
+
 Ref<InforDameSkill> CarrierOf(Ref<Object> shot) {
   const auto own = shot->Get<InforDameSkill>();
   return own ? own : WholeShot(shot)->Get<InforDameSkill>();

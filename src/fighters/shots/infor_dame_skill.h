@@ -18,6 +18,8 @@ class InforDameSkill : public IGetDamages {
   bool isForPlayer = false;
 };
 
+// Does nothing to a shot without a carrier.
+void GiveDamage(Ref<Object> shot, float damage);
 // The object's own carrier, or else its parent's; none when neither has one.
 Ref<InforDameSkill> CarrierOf(Ref<Object> shot);
 // What has to go to be rid of a shot: its parent when it has one.

@@ -31,6 +31,9 @@ enum HitOnEnemy : int {
 // Oltar shares Morrin's lists of shots, hit effects and sounds; Brask shares Tarok's.
 constexpr bool IsMorrinFamily(int hero) { return hero == 2 || hero == 3; }
 
+// That percentage of an enemy's power, times the remote difficulty factor.
+float EnemyDamage(int percent, float power);
+
 class ActionSkill : public Component {
  public:
   // The hero's side (action_skill_hero.cpp): a burst of shots one after another, and a fan made at once.

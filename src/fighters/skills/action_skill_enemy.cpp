@@ -11,13 +11,13 @@ namespace {
 
 constexpr float kPairSeconds = 0.75f;
 
-void Arm(Ref<Object> shot, int percent, float power) {
-  if (const auto carrier = shot->Get<IGetDamages>()) {
-    carrier->GetDame(static_cast<float>(percent) * 0.01f * power * KS_Interface::Current->decDameBoss);
-  }
-}
+void Arm(Ref<Object> shot, int percent, float power) { GiveDamage(shot, EnemyDamage(percent, power)); }
 
 }  // namespace
+
+float EnemyDamage(int percent, float power) {
+  return static_cast<float>(percent) * 0.01f * power * KS_Interface::Current->decDameBoss;
+}
 
 void ActionSkill::ActionSkillBoss(int index, Vec3 start, float seconds, Ref<EnemyView> enemy) {
   const Ref<Object> shot = Instantiate(lstSkillEnemy1.at(index), start);

@@ -15,10 +15,6 @@ constexpr float kGatheredSeconds = 3.7f;
 
 bool HasSkills(int idHero) { return idHero >= 0 && idHero <= kPlayableHeroCount; }
 
-void SetDamage(Ref<Object> shot, float damage) {
-  if (const auto carrier = shot->Get<IGetDamages>()) carrier->GetDame(damage);
-}
-
 }  // namespace
 
 void ActionSkill::ActionSkill1(int idHero, int index, Vec3 start, float count) {
@@ -32,8 +28,8 @@ Routine ActionSkill::IECreateObj(std::vector<Template> list, int index, float co
   for (int made = 0; static_cast<float>(made) < count; ++made) {
     obj = hero->skill = Pool::Spawn(list.at(index), start);
     const int power = hero->levelTransform + 1;
-    if (obj->tag == tags::kHeroMulti) SetDamage(obj, std::trunc(hero->handlerPlayer->MultiDamage(power)));
-    if (obj->tag == tags::kHeroSingle) SetDamage(obj, std::trunc(hero->handlerPlayer->SingleDamage(power)));
+    if (obj->tag == tags::kHeroMulti) GiveDamage(obj, std::trunc(hero->handlerPlayer->MultiDamage(power)));
+    if (obj->tag == tags::kHeroSingle) GiveDamage(obj, std::trunc(hero->handlerPlayer->SingleDamage(power)));
     co_await Seconds(kBurstGapSeconds);
   }
 }
@@ -52,7 +48,7 @@ void ActionSkill::ActionSkillRotation(int idHero, int index, Vec3 start, float c
   for (int made = 0; static_cast<float>(made) < count; ++made) {
     const Ref<Object> shot = Instantiate(source, start, RotationZ(angle));
     for (const auto& [tag, damage] : damageByTag) {
-      if (shot->tag == tag) SetDamage(shot, damage);
+      if (shot->tag == tag) GiveDamage(shot, damage);
     }
   }
 }

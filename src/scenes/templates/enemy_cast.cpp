@@ -48,11 +48,6 @@ Template ShotTemplate(std::string name, const EnemyAttack& attack) {
           }};
 }
 
-Ref<Object> Hidden(Ref<Object> object) {
-  object->SetActive(false);
-  return object;
-}
-
 Ref<Skeleton> AddFigure(Ref<Object> object, const std::string& rig) {
   const auto skeleton = object->Add<Skeleton>(rig);
   skeleton->startingAnimation = "idle";
@@ -63,7 +58,7 @@ Ref<Skeleton> AddFigure(Ref<Object> object, const std::string& rig) {
 
 // The light that gathers before an attack.
 Ref<Object> Charge(Ref<Object> parent, float size, Color color) {
-  const auto charge = Hidden(fx::Anchor(parent, "Charge"));
+  const auto charge = fx::Unlit(parent, "Charge");
   fx::Light(charge, "glow", size * 1.6f, color).Throb(0.2f, 0.25f);
   fx::Shape(charge, "impact_4", size * 0.8f, fx::Pale(color)).Appear(0.5f).Spin(200);
   fx::Inrush(charge, size, color, order::kShot + 1);
@@ -77,7 +72,11 @@ Ref<Object> HandGlow(Ref<Skeleton> skeleton, std::string_view bone, float size, 
 }
 
 Ref<EnemyHealth> HealthBar(Ref<Object> enemy, float height, float width) {
-  const auto bar = fx::Anchor(enemy, "HealthBar", {0, height});
+  constexpr float kHighestY = 3.95f;  // just below the coins and gems
+  const auto bar = fx::Anchor(enemy, "HealthBar");
+  fx::Play(bar, 1, true, [=](float) {
+    bar->SetLocalPosition({0, std::min(height, kHighestY - enemy->Position().y), 0});
+  });
   const auto strip = [bar](std::string_view sprite, Vec2 size, Color color) {
     const auto image = fx::Anchor(bar, "Strip")->Add<Image>(Sprite(sprite), color);
     image->Self()->SetSize(size);
@@ -93,7 +92,7 @@ Ref<EnemyHealth> HealthBar(Ref<Object> enemy, float height, float width) {
 }
 
 Ref<Object> TutorialHand(Ref<Object> enemy) {
-  const auto pointer = Hidden(fx::Anchor(enemy, "TutorialHand"));
+  const auto pointer = fx::Unlit(enemy, "TutorialHand");
   fx::Shape(pointer, "ring", 1.6f, kit::kGold, order::kHealthBar).Throb(0.2f, 0.8f);
   const auto hand = fx::Anchor(pointer, "Hand");
   hand->Add<SpriteRenderer>(Sprite("ui/hand"), order::kHealthBar + 1);
@@ -135,7 +134,7 @@ void BuildEnemy(Ref<Object> object, const Json& kind, int id) {
     }
   }
   view->pos_Pet = fx::Anchor(object, "pos_Pet", {-1.9f, 1.3f});
-  view->myHealth = HealthBar(object, body.y * 0.5f + 0.75f, isChampion ? 2.2f : 1.5f);
+  view->myHealth = HealthBar(object, body.y * 0.5f + 0.95f, isChampion ? 2.2f : 1.5f);
   view->hand_Tut = TutorialHand(object);
 }
 

@@ -6,7 +6,6 @@
 #include "fighters/tags.h"
 #include "scenes/templates/enemy_cast.h"
 #include "scenes/templates/fx.h"
-#include "widgets/theme.h"
 
 namespace dusk {
 namespace {
@@ -16,7 +15,7 @@ constexpr float kFanGapUnits = 4, kFanSeconds = 0.6f;
 constexpr float kWheelRadiusUnits = 1.1f, kWheelTurnSeconds = 1.4f;
 constexpr float kSightUnits = 9;
 constexpr float kPictureScale = 1.15f;  // a graze is forgiven
-constexpr Color kHotLight = Color::Hex(0xa07838);
+constexpr Color kHotLight = Color::Hex(0x906828);
 
 // How a picture of "fx/" flies. Lengths are shares of its width.
 struct MissileShape {
@@ -54,15 +53,6 @@ class FaceTravel : public Component {
   Vec2 last_{0};
 };
 
-// The sky is warm too, so a shot needs a dark rim and a hot inside to be seen against it.
-void RimmedShape(Ref<Object> parent, std::string_view name, float width, Color color) {
-  const fx::Piece rim = fx::Shape(parent, name, width, kit::kInk.WithAlpha(0.85f));
-  const Vec2 size = rim.Picture()->WorldSize();
-  rim.Stretch(1 + 0.16f / size.x, 1 + 0.2f / size.y);
-  fx::Shape(parent, name, width, color, order::kShot + 3);
-  fx::Light(parent, name, width, kHotLight, order::kShot + 4);
-}
-
 void DressMissile(Ref<Object> missile, const EnemyAttack& attack, const MissileShape& shape) {
   const float size = attack.data["size"].Float(), radius = size * shape.hitRadius;
   // A third skill is not to be shot down.
@@ -75,7 +65,7 @@ void DressMissile(Ref<Object> missile, const EnemyAttack& attack, const MissileS
   fx::Light(look, "glow", 0.9f + radius * 3, attack.color.WithAlpha(0.75f));
   const auto figure = fx::Anchor(look, "Figure");
   figure->SetLocalScale({1, -1, 1});  // upright once it is turned to the left
-  RimmedShape(figure, shape.name, size * kPictureScale, attack.color);
+  fx::Outlined(figure, shape.name, size * kPictureScale, attack.color, kHotLight);
   if (shape.heart > 0) fx::Light(look, "core", size * shape.heart, kWhite, order::kShot + 4).Throb(0.15f, 0.2f);
   if (const float spin = shape.spinDegreesPerSecond; spin > 0) {
     fx::Play(figure, 360 / spin, true, [figure](float t) { figure->SetAngle(360 * t); });
@@ -162,11 +152,11 @@ Template::Recipe DragonRecipe(const EnemyAttack& attack) {
     fx::Motes(shot, 40, 0.5f, attack.color);
     fx::Light(shot, "glow", size * 1.6f, attack.color.WithAlpha(0.7f));
     const auto head = fx::Anchor(shot, "Head");
-    RimmedShape(head, "dragon_head", size, attack.color);
+    fx::Outlined(head, "dragon_head", size, attack.color, kHotLight);
     fx::Play(head, 1, true, [=](float) {
       bite->SetEnabled(dragon->isOut);
       for (const auto layer : head->GetAllInChildren<SpriteRenderer>())
-        layer->SetAlpha(dragon->isOut || layer->additive ? 1 : 0.4f);
+        layer->SetAlpha(dragon->isOut || layer->additive ? 1 : 0.55f);
       head->SetLocalScale({1, shot->Right().x < 0 ? -1 : 1, 1});
     });
   };

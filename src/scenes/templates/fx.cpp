@@ -9,7 +9,7 @@ namespace dusk::fx {
 namespace {
 
 constexpr float kStrikeSeconds = 0.05f;
-constexpr Color kRimShade{0.2f, 0.2f, 0.36f, 0.8f};
+constexpr Color kRimShade{0.16f, 0.14f, 0.3f, 0.85f};
 
 Sprite FxSprite(std::string_view name) { return Sprite("fx/" + std::string(name)); }
 
@@ -43,6 +43,12 @@ Color Pale(Color color, float whiteness) { return Lerp(color, kWhite.WithAlpha(c
 Ref<Object> Anchor(Ref<Object> parent, std::string name, Vec2 position) {
   const auto object = Object::Create(std::move(name), parent);
   object->SetLocalPosition({position, 0});
+  return object;
+}
+
+Ref<Object> Unlit(Ref<Object> parent, std::string name, Vec2 position) {
+  const auto object = Anchor(parent, std::move(name), position);
+  object->SetActive(false);
   return object;
 }
 
@@ -107,7 +113,7 @@ Piece Light(Ref<Object> parent, std::string_view name, float width, Color color,
   return piece;
 }
 
-Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color) {
+Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color, Color heat) {
   constexpr float kRimUnits = 0.06f;
   const Piece shape = Shape(parent, name, width, color);
   const Sprite& sprite = shape.Picture()->sprite;
@@ -116,6 +122,7 @@ Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color col
     const Vec2 offset = Direction(angle) * (kRimUnits * sprite.WorldSize().x / width);
     Anchor(shape, "Rim", offset)->Add<SpriteRenderer>(sprite, order::kShot + 1)->color = color * kRimShade;
   }
+  Light(shape, name, sprite.WorldSize().x, heat, order::kShot + 3);
   return shape;
 }
 
@@ -123,7 +130,7 @@ Piece ShotBody(Ref<Object> parent, std::string_view name, float width, Color col
   const float heart = std::min(width * 0.3f, 0.6f);
   Light(parent, "glow", heart * 4, color.WithAlpha(0.7f));
   const Piece shape = Outlined(parent, name, width, color);
-  Shape(parent, "core", heart, kWhite, order::kShot + 3);
+  Shape(parent, "core", heart, kWhite, order::kShot + 4);
   return shape;
 }
 

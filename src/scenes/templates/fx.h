@@ -18,9 +18,12 @@ namespace dusk::fx {
 
 inline constexpr Color kGoldLight = Color::Hex(0xffc857);
 inline constexpr Color kEmberLight = Color::Hex(0xff7a45);
+inline constexpr Color kWhiteHeat = Color::Hex(0x585858);
 
 Color Pale(Color color, float whiteness = 0.6f);
 Ref<Object> Anchor(Ref<Object> parent, std::string name, Vec2 position = {0, 0});
+// An anchor that is off until the game switches it on.
+Ref<Object> Unlit(Ref<Object> parent, std::string name, Vec2 position = {0, 0});
 
 // A picture with ways to set it moving. Its motions start whenever it becomes active.
 class Piece {
@@ -47,8 +50,8 @@ class Piece {
 // The sprite "fx/<name>" at that width: solid, or as additive light. A solid one stays readable in front of the sun.
 Piece Shape(Ref<Object> parent, std::string_view name, float width, Color color, int order = order::kShot + 2);
 Piece Light(Ref<Object> parent, std::string_view name, float width, Color color, int order = order::kShot);
-// A solid shape with a dark rim, which stands out even against a sky of its own colour.
-Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color);
+// A solid shape with a dark rim, lit from inside by `heat`. It stands out even against a sky of its own colour.
+Piece Outlined(Ref<Object> parent, std::string_view name, float width, Color color, Color heat = kWhiteHeat);
 // The usual shot: a glow, an outlined shape, which is returned, and a white heart.
 Piece ShotBody(Ref<Object> parent, std::string_view name, float width, Color color);
 

@@ -61,7 +61,7 @@ void DreamDragon(Ref<Object> shot, Color light) {
   Trail(shot, 1.5f, 0.3f, light);
   Trail(shot, 0.5f, 0.24f, kWhite);
   Light(shot, "glow", 2.6f, light.WithAlpha(0.7f));
-  const Ref<Object> head = Outlined(shot, "dragon_head", 1.8f, Pale(light, 0.7f));
+  const Ref<Object> head = Outlined(shot, "dragon_head", 1.8f, light);
   const auto dragon = shot->Add<DragonSingleSkill>();
   dragon->time_StartMove = 0.14f;
   dragon->time_MoveSkill = 0.5f;
@@ -78,7 +78,7 @@ void DreamDragon(Ref<Object> shot, Color light) {
 
 void Scatter(Ref<Object> shot, std::string_view sprite, Color light) {
   Light(shot, "glow", 2.2f, light.WithAlpha(0.7f));
-  Outlined(shot, sprite, 1.8f, Pale(light, 0.7f));
+  Outlined(shot, sprite, 1.8f, light);
   Trail(shot, 0.6f, 0.14f, Pale(light, 0.35f));
   shot->Add<MoveRandomSkill>();
 }
@@ -99,13 +99,13 @@ void JadeBoulder(Ref<Object> shot, Color light) {
 void GaleBlade(Ref<Object> shot, Color light) {
   Light(shot, "glow", 2.6f, light.WithAlpha(0.7f));
   Shape(shot, "slash", 1.5f, light).At(-0.45f, 0);
-  Outlined(shot, "crescent", 1.15f, Pale(light, 0.8f));
+  Outlined(shot, "crescent", 1.15f, Pale(light, 0.3f));
   Trail(shot, 1.2f, 0.1f, light.WithAlpha(0.7f));
   Curve(shot);
 }
 
 void WindWheel(Ref<Object> shot, Color light) {
-  ShotBody(shot, "star", 1.4f, Pale(light, 0.4f)).Spin(-1100);
+  ShotBody(shot, "star", 1.4f, light).Spin(-1100);
   Trail(shot, 0.7f, 0.16f, light);
   Seek(shot);
 }

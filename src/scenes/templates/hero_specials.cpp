@@ -65,8 +65,8 @@ void Ray(Ref<Object> parent, float width, float seconds, Color light) {
 void Sun(Ref<Object> ball, Color light) {
   Light(ball, "glow", 2, light.WithAlpha(0.9f));
   Light(ball, "beam_cap", 1.9f, light.WithAlpha(0.6f)).Spin(120);
-  Outlined(ball, "orb", 1.45f, Pale(light, 0.35f)).Spin(-420);
-  Shape(ball, "core", 0.6f, kWhite, order::kShot + 3).Throb(0.1f, 0.15f);
+  Outlined(ball, "orb", 1.45f, light).Spin(-420);
+  Shape(ball, "core", 0.6f, kWhite, order::kShot + 4).Throb(0.1f, 0.15f);
   Shape(ball, "flare", 2.2f, kWhite, order::kShot + 4).Stretch(1, 0.3f).Throb(0.15f, 0.21f);
 }
 
@@ -226,6 +226,7 @@ void MoonTide(Ref<Object> skill, Color light) {
 }
 
 void Eclipse(Ref<Object> skill, Color light) {
+  constexpr Color kBladeShade{0.45f, 0.3f, 0.7f, 1};
   Gathering(skill, light);
   const auto ball = Ball(skill, 3.6f);
   ball->isForMorrin = true;
@@ -233,7 +234,7 @@ void Eclipse(Ref<Object> skill, Color light) {
   const auto blades = Anchor(ball->Self(), "Blades");
   for (const float angle : {0.f, 120.f, 240.f}) {
     const Vec2 place = Direction(angle) * 0.5f;
-    Shape(blades, "crescent", 0.55f, kWhite, order::kShot + 3).At(place.x, place.y).Turn(angle + 25);
+    Shape(blades, "crescent", 0.55f, light * kBladeShade, order::kShot + 4).At(place.x, place.y).Turn(angle + 25);
   }
   Play(blades, 0.5f, true, [blades](float t) { blades->SetAngle(-360 * t); });
   Shells(ball->Self(), tags::kHeroFinal, 5, 0.7f, 0.1f);

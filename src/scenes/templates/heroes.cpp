@@ -33,7 +33,7 @@ constexpr std::array<HeroLook, kPlayableHeroCount> kLooks{{
 
 // Slimmer than the figure, so that a near miss counts as a miss.
 constexpr Vec2 kBodySize{0.7f, 1.9f};
-constexpr Color kHurtTint = Color::Hex(0xff4a5e);
+constexpr Color kHurtTint = Color::Hex(0xff8a8a);
 constexpr int kBehind = order::kHero - 2, kInFront = order::kHero + 2;
 
 // The blows of one melee dash, in step with its animations. Each sweeps a slash across the enemy.
@@ -47,12 +47,6 @@ constexpr Blow kBlows[] = {
     {&PlayerView::coll_LegL, 0.42f, -0.3f, -50},
     {&PlayerView::collLegR, 0.5f, 0.4f, 45},
 };
-
-Ref<Object> Unlit(Ref<Object> hero, std::string name, Vec2 position = {0, 0}) {
-  const auto object = Anchor(hero, std::move(name), position);
-  object->SetActive(false);
-  return object;
-}
 
 Ref<Object> HandGlow(Ref<Skeleton> figure, std::string_view bone, float size, Color light) {
   const auto glow = Unlit(figure->Self(), "HandGlow");

@@ -43,6 +43,17 @@ TEST_F(HeroFighter, FollowsTheRightFingerInsideItsBox) {
   EXPECT_LT(Steer({{1, 0}}, 0.1f).x, -1.5f) << "it stops when the finger lifts";
 }
 
+TEST_F(HeroFighter, LeansTheWayItFliesThroughASharpTurn) {
+  BeginAs(1);
+  const auto point = [&](InputEvent::Kind kind, float y) {
+    Input::Get().Push({.kind = kind, .position = view->cam->WorldToScreenPoint({kHeroPlace.x, y, 0})});
+    Play(0.15f);
+    return hero->nameAnimation;
+  };
+  EXPECT_EQ(point(InputEvent::Kind::PointerDown, 3.5f), "move_up");
+  EXPECT_EQ(point(InputEvent::Kind::PointerMove, -1.5f), "move_down");
+}
+
 TEST_F(HeroFighter, ShotsHurtAndEndByTheirKind) {
   struct Case {
     std::string_view tag;
@@ -52,9 +63,10 @@ TEST_F(HeroFighter, ShotsHurtAndEndByTheirKind) {
   };
   BeginAs(1);
   view->EN_dameSkill2 = 300;  // of the enemy's power, 10
-  for (const Case& test : {Case{tags::kEnemySingle, "bolt", 50, false}, Case{tags::kEnemySingle, "a skill1_nerra", 50, true},
-                           Case{tags::kEnemyMulti, "skill1_nerra", 50, false}, Case{tags::kEnemySpecial, "beam", 50, true},
-                           Case{tags::kEnemyMulti, "cinder2_tarokboss", 30, true}, Case{tags::kEnemyCarrier1, "rig", 0, true}}) {
+  for (const Case& test :
+       {Case{tags::kEnemySingle, "bolt", 50, false}, Case{tags::kEnemySingle, "a skill1_nerra", 50, true},
+        Case{tags::kEnemyMulti, "skill1_nerra", 50, false}, Case{tags::kEnemySpecial, "beam", 50, true},
+        Case{tags::kEnemyMulti, "cinder2_tarokboss", 30, true}, Case{tags::kEnemyCarrier1, "rig", 0, true}}) {
     const float health = view->Health;
     const auto shot = EnemyShot(test.tag, 50, kHeroPlace, test.name);
     Frames(3);
