@@ -9,6 +9,8 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "rewards/popups/form_gift_reward.h"
+#include "rewards/videos/form_free_coins.h"
+#include "rewards/videos/ui_watch_video_get_gift.h"
 #include "rewards/vip/mission_vip.h"
 #include "screens/guides/form_guide_booster.h"
 #include "screens/home/form_home.h"
@@ -25,7 +27,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kFreeVideoCoins = 500;
 constexpr int kShopVideoCoins = 200;
 
 using enum FormGiftReward::GiftId;
@@ -56,16 +57,18 @@ void LogPackEvent(int pack) {
 }
 
 void GrantFreeCoins(ConfigManager& profile) {
-  profile.AddGold(kFreeVideoCoins);
-  profile.AddLogManager(true, kFreeVideoCoins, "ShopFree", 0);
+  profile.AddGold(FormFreeCoins::kVideoCoins);
+  profile.AddLogManager(true, FormFreeCoins::kVideoCoins, FormFreeCoins::kLogPlace, 0);
   CountVipVideo();
-  ShowGift(kCoins, kFreeVideoCoins);
+  if (const auto screen = UIManager::instance->formFreeCoins; IsOpen(screen)) screen->CallTimeWatchVideoCoin();
+  ShowGift(kCoins, FormFreeCoins::kVideoCoins);
 }
 
 void GrantFreeGem(ConfigManager& profile) {
   profile.AddGem(1);
-  profile.AddLogManager(false, 1, "ShopFree", 0);
+  profile.AddLogManager(false, 1, FormFreeCoins::kLogPlace, 0);
   CountVipVideo();
+  UIManager::instance->formFreeCoins->CallTimeWatchVideoGem();
   KS_Interface::Current->CountWatchVideoEarnGems();
   ShowGift(kGems, 1);
 }
@@ -125,7 +128,10 @@ void GrantDoubleReward(ConfigManager& profile) {
   CountVipVideo();
 }
 
-void GrantGiftPanel(ConfigManager&) { CountVipVideo(); }
+void GrantGiftPanel(ConfigManager&) {
+  CountVipVideo();
+  UIManager::instance->UIWatchVideo->WatchVideoSuccessful();
+}
 
 struct VideoGrant {
   int id;

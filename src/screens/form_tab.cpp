@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "match/game_manager.h"
+#include "rewards/wheel/form_lucky_wheel.h"
 #include "screens/ui_manager.h"
 #include "shop/currency/form_coins.h"
 
@@ -36,7 +37,9 @@ void FormTab::HoldFor(float seconds) {
   });
 }
 
-bool FormTab::IsWheelSpinning() const { return false; }
+bool FormTab::IsWheelSpinning() const {
+  return IsOpen(uimanager->formluckyWheel) && uimanager->formluckyWheel->isPlaying;
+}
 
 // Closes every screen that a shortcut may find open. Back returns to the hero shop or the story map, else home.
 int FormTab::LeaveForShortcut() {

@@ -3,6 +3,7 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "rewards/missions/ui_mission.h"
+#include "rewards/videos/ui_watch_video_get_gift.h"
 #include "screens/form_loading.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
@@ -132,7 +133,10 @@ void UIManager::_DailyMissionClick() {
   if (!UIMission->isOpened) UIMission->Init();
 }
 
-void UIManager::_WatchVideoAdsClick() { PlaySoundClick(); }
+void UIManager::_WatchVideoAdsClick() {
+  PlaySoundClick();
+  UIWatchVideo->Init();
+}
 
 void UIManager::OnClickOpenDailyDay() {
   PlaySoundClick();

@@ -9,6 +9,7 @@
 #include "profile/text/tr.h"
 #include "rewards/missions/dailyreward_data.h"
 #include "rewards/popups/form_gift_reward.h"
+#include "rewards/wheel/mini_game_controller.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ks_ad.h"
 #include "services/ks_interface.h"
@@ -18,10 +19,11 @@
 namespace dusk {
 namespace {
 
-void GrantWheelSpin(ConfigManager& profile, UIManager&) {
+void GrantWheelSpin(ConfigManager& profile, UIManager& ui) {
   const int spins = ++profile.SpinWheelVideo;
   if (spins == 1) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin1, DailyrewardData::instance->lst());
   if (spins == 3) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin3, DailyrewardData::instance->lst());
+  ui.miniController->ValidateRound();
 }
 
 void GrantRevive(GameManager& match) {

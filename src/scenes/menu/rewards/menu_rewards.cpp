@@ -3,6 +3,7 @@
 #include "rewards/daily/reward_system.h"
 #include "rewards/daily/time_daily.h"
 #include "rewards/missions/ui_mission.h"
+#include "rewards/videos/form_free_coins.h"
 #include "rewards/vip/form_vip.h"
 #include "scenes/shared/rewards/reward_data.h"
 #include "scenes/shared/rewards/reward_popups.h"
@@ -13,10 +14,14 @@ namespace dusk {
 void AddMenuRewards(const MenuScene& scene) {
   UIManager& ui = *scene.ui;
   const auto tasks = AddRewardData();
+  ui.formFreeCoins = BuildFreeRewards(scene);
+  ui.formluckyWheel = BuildWheelScreen(scene);
   ui.UIMission = BuildMissions(scene.screens, tasks);
   ui.formVip = BuildVipScreen(scene);
   ui.formGiftDay = BuildDailyGift(scene)->Self();
-  ui.formGiftReward = BuildGiftReward(scene.popups);
+  ui.UIWatchVideo = BuildVideoGifts(scene.popups);
+  AddBetGame(scene);
+  ui.formGiftReward = ui.formFreeCoins->formGiftReward = BuildGiftReward(scene.popups);
   ui.formVip->popupGift = BuildVipGift(scene.popups);
 
   const auto newDay = ui.timeDailyGift = Object::Create("TimeDaily")->Add<TimeDaily>();
