@@ -1,26 +1,20 @@
 #include "rewards/wheel/prize_wheel.h"
 
-#include "core/scene/scene_names.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "profile/config_manager.h"
 #include "rewards/vip/mission_vip.h"
 #include "rewards/wheel/form_lucky_wheel.h"
 #include "rewards/wheel/mini_game_controller.h"
-#include "scenes/scenes.h"
-#include "screens/ui_manager.h"
-#include "support/engine_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace dusk {
 namespace {
 
 // The real wheel screen, open.
-class PrizeWheelTest : public EngineTest {
+class PrizeWheelTest : public MenuTest {
  protected:
   PrizeWheelTest() {
-    RegisterScenes();
-    Scenes::Load(kMenuScene);
-    Play(4);
     UIManager::instance->OpenScreen(TabId::kWheel, TabId::kHome);
     Play(1);
     form = UIManager::instance->formluckyWheel;

@@ -22,7 +22,7 @@ constexpr float kButtonInsetPixels = 86;
 // A card with room for a button at its foot. Its symbol is the big picture.
 Widget<Image> Offer(Ref<Object> row, const Words& title, Icon icon, Color light, const Words& line, Style style) {
   const auto card = Card(row, 404, 580).PopIn(0.15f + 0.06f * row->ChildCount());
-  Label(card, title, Style::Heading).Size(360, 100).Top(0, 66);
+  Label(card, title, Style::Heading).Width(360).Top(0, 62);
   Halo(card, 360, light).At(0, 66);
   const auto picture = Picture(card, icon, 220).At(0, 66).Bob(7, 2.2f + 0.2f * row->ChildCount());
   Label(card, line, style).Size(360, 88).At(0, -94).Tint(style == Style::Title ? kGold : kCream);
