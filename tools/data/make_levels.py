@@ -35,9 +35,11 @@ def joined(numbers):
     return "-".join(map(str, numbers))
 
 
-def enemies(waves, pace, index, hero):
+def enemies(chapter, index, waves, pace):
+    hero = hero_health(chapter, index)
     kinds = [kind for wave in waves for kind in wave]
-    health = hero * along(CURVE["health"], index) * CURVE["healthByCount"][len(kinds) - 1] * pace.get("health", 1)
+    health = hero * along(CURVE["health"], index) * chapter["health"] * pace.get("health", 1)
+    health *= CURVE["healthByWaves"][len(waves) - 1] * (1 + CURVE["healthPerCompanion"] * (len(kinds) / len(waves) - 1))
     toughness = sum(KINDS[kind]["toughness"] for kind in kinds)
     for number, wave in enumerate(waves, 1):
         for place, kind in enumerate(wave):
@@ -79,7 +81,7 @@ def level(chapter, index, line):
         line_up, last_word = line, "steady"
     pace = CAMPAIGN["paces"][last_word]
     waves = [[int(kind) for kind in wave.split()] for wave in line_up.split("/")]
-    entries = list(enemies(waves, pace, index, hero_health(chapter, index)))
+    entries = list(enemies(chapter, index, waves, pace))
     return {"id": index, "soboss": len(entries), "soWave": len(waves), **rewards(index, pace.get("isMilestone")), "idBoss": entries}
 
 

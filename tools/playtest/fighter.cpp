@@ -60,7 +60,7 @@ void Fighter::TakeTurn() {
       Attack(*target);
     }
   }
-  session_.Play(turnSeconds_);
+  session_.Play(reflexes_.turnSeconds);
 }
 
 void Fighter::LetGo() {
@@ -118,13 +118,19 @@ bool Fighter::DaresMelee() const {
   return style_ == FightStyle::Melee || (style_ == FightStyle::Everything && isFit);
 }
 
+bool Fighter::IsLull() const {
+  const auto windsUp = [](Ref<EnemyView> enemy) { return enemy->isSkill || enemy->isUseSkillSpecial; };
+  if (reflexes_.heedsWindUps && std::ranges::any_of(view_.obj_LstEnemy->GetAllInChildren<EnemyView>(), windsUp))
+    return false;
+  return Danger(PlaceOf(*view_.playerView)) == 0;
+}
+
 // A dash goes to where the enemy was, and the hero cannot dodge until it is back where it began.
 bool Fighter::HasOpening(const EnemyView& target) const {
   if (IsMoving(target)) return false;
   if (view_.playerView->isShield) return true;
-  const bool isWindingUp = target.isSkill || target.isUseSkillSpecial;
   const Vec2 there = PlaceOf(target);
-  return !isWindingUp && Danger(PlaceOf(*view_.playerView)) == 0 && threats_.Danger(there, there, 1) == 0;
+  return IsLull() && threats_.Danger(there, there, 1) == 0;
 }
 
 bool Fighter::CanPay(Ref<ButtonSkillBase> button) const {
@@ -141,7 +147,7 @@ bool Fighter::DoShotsTell() const {
 bool Fighter::UseSpecial(const EnemyView& target) {
   const PlayerView& hero = *view_.playerView;
   // The first special roots the hero without protecting it, and does not follow its target.
-  const bool canStand = IsInLine(hero, target) && !IsMoving(target) && (hero.isShield || Danger(PlaceOf(hero)) == 0);
+  const bool canStand = IsInLine(hero, target) && !IsMoving(target) && (hero.isShield || IsLull());
   const std::tuple<Ref<ButtonSkillBase>, KeyCode, bool> specials[] = {
       {Bar().btn_SpecialFinal, KeyCode::R, true},
       {Bar().btn_SpecialSkill_2, KeyCode::E, true},

@@ -28,11 +28,7 @@ struct Manner {
 class Fighter {
  public:
   Fighter(Session& session, GameView& view, Manner manner)
-      : session_(session),
-        view_(view),
-        style_(manner.style),
-        turnSeconds_(manner.reflexes.turnSeconds),
-        threats_(manner.reflexes) {}
+      : session_(session), view_(view), style_(manner.style), reflexes_(manner.reflexes), threats_(manner.reflexes) {}
 
   // Looks, acts and plays a few frames.
   void TakeTurn();
@@ -47,6 +43,7 @@ class Fighter {
   bool CanPay(Ref<ButtonSkillBase> button) const;
   bool DoShotsTell() const;
   bool DaresMelee() const;
+  bool IsLull() const;
   bool HasOpening(const EnemyView& target) const;
   void Attack(const EnemyView& target);
   bool UseSpecial(const EnemyView& target);
@@ -57,7 +54,7 @@ class Fighter {
   Session& session_;
   GameView& view_;
   FightStyle style_;
-  double turnSeconds_;
+  Reflexes reflexes_;
   Threats threats_;
   bool isSteering_ = false;
   Vec2 finger_{0, 0};

@@ -1,6 +1,7 @@
 #include "playtest/threats.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "fighters/tags.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kForesightSeconds = 0.9f;
 constexpr float kGlanceSeconds = 0.04f;
+constexpr float kBeamRadiusUnits = 0.4f;
 // The body, with some room to spare, as three circles.
 constexpr float kBodyRadiusUnits = 0.7f;
 constexpr float kBodyHeights[] = {-0.65f, 0, 0.65f};
@@ -34,15 +36,29 @@ float Distance(const ConvexShape& shape, Vec2 point) {
   return (isInside ? 0 : nearest) - shape.radius;
 }
 
+// The enemies' hit areas, and the thin lines that show where a beam is about to be.
+std::vector<std::pair<Ref<Component>, ConvexShape>> Hazards() {
+  std::vector<std::pair<Ref<Component>, ConvexShape>> hazards;
+  for (const Ref<Collider> collider : Physics::Colliders()) {
+    if (tags::IsEnemyShot(collider->Owner().tag)) hazards.emplace_back(collider, collider->WorldShape());
+  }
+  for (const Ref<SpriteRenderer> strip : Object::FindAll<SpriteRenderer>()) {
+    const Ref<Object> sight = strip->Owner().Parent();
+    if (!sight || sight->name != "Sight" || sight->LocalScale().y == 0) continue;
+    const Vec2 mouth = sight->Position(), middle = strip->Owner().Position();
+    hazards.emplace_back(strip, ConvexShape{{mouth, 2.f * middle - mouth}, 2, kBeamRadiusUnits});
+  }
+  return hazards;
+}
+
 }  // namespace
 
 void Threats::Watch() {
   const auto elapsed = static_cast<float>(Time::Now() - std::exchange(lastLook_, Time::Now()));
   std::vector<Shot> shots;
-  for (const Ref<Collider> collider : Physics::Colliders()) {
-    if (!tags::IsEnemyShot(collider->Owner().tag)) continue;
-    Shot shot{collider, collider->WorldShape(), {0, 0}, Time::Now(), false};
-    if (const auto before = std::ranges::find(shots_, collider, &Shot::collider); before != shots_.end()) {
+  for (const auto& [source, shape] : Hazards()) {
+    Shot shot{source, shape, {0, 0}, Time::Now(), false};
+    if (const auto before = std::ranges::find(shots_, source, &Shot::source); before != shots_.end()) {
       if (elapsed > 0) shot.velocity = (CenterOf(shot.shape) - CenterOf(before->shape)) / elapsed;
       shot.seenSince = before->seenSince;
       shot.isOverlooked = before->isOverlooked;

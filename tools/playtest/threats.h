@@ -12,11 +12,12 @@ struct Reflexes {
   double turnSeconds;      // between two decisions
   double reactionSeconds;  // from a shot's appearing to the first move against it
   float overlookedShare;   // of the shots, which are never noticed
+  bool heedsWindUps;       // and begins nothing that roots the hero while an enemy prepares an attack
 };
 
-inline constexpr Reflexes kSharp{0.1, 0.2, 0};
-inline constexpr Reflexes kClumsy{0.35, 0.4, 0.35f};
-inline constexpr Reflexes kReckless{0.35, 0, 1};
+inline constexpr Reflexes kSharp{0.1, 0.2, 0, true};
+inline constexpr Reflexes kClumsy{0.35, 0.4, 0.35f, false};
+inline constexpr Reflexes kReckless{0.35, 0, 1, false};
 
 class Threats {
  public:
@@ -29,7 +30,7 @@ class Threats {
 
  private:
   struct Shot {
-    Ref<Collider> collider;
+    Ref<Component> source;
     ConvexShape shape;
     Vec2 velocity;
     double seenSince;

@@ -18,10 +18,11 @@ constexpr int kMostPenalties = 3;
 }  // namespace
 
 int RecommendedLevel(Hero hero, int level) {
-  if (hero == Hero::Morrin) return std::min(level <= 4 ? 2 : 2 + level / 4, kTopRecommendation);
-  const int forTarok = std::min(2 + std::max(level - 1, 0) / 4, kTopRecommendation);
-  if (hero == Hero::Tarok) return forTarok;
-  return 1 + static_cast<int>(std::ranges::lower_bound(kTarokEquivalents, forTarok) - kTarokEquivalents.begin());
+  const bool isMorrinsStory = hero == Hero::Morrin || hero == Hero::Oltar;
+  const int rises = level <= 4 ? 0 : (isMorrinsStory ? level : level - 1) / 4;
+  const int recommended = std::min(2 + rises, kTopRecommendation);
+  if (hero == Hero::Tarok || hero == Hero::Morrin) return recommended;
+  return 1 + static_cast<int>(std::ranges::lower_bound(kTarokEquivalents, recommended) - kTarokEquivalents.begin());
 }
 
 int CoinsPerEnemy(int roll, int level, int levelMax) {
