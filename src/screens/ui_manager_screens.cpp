@@ -3,7 +3,10 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "rewards/missions/ui_mission.h"
+#include "rewards/videos/form_free_coins.h"
 #include "rewards/videos/ui_watch_video_get_gift.h"
+#include "rewards/vip/form_vip.h"
+#include "rewards/wheel/form_lucky_wheel.h"
 #include "screens/form_loading.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
@@ -18,24 +21,24 @@
 #include "screens/ui_manager.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/currency/form_coins.h"
+#include "shop/heroes/form_shop_heroes.h"
 #include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
 
-// Cast at run time, so that this file need not know each screen's class.
 Ref<FormBase> UIManager::ScreenOf(int tabId) const {
   switch (tabId) {
     case TabId::kHome: return formHome;
-    case TabId::kCoinShop: return formcoins.As<FormBase>();
-    case TabId::kHeroShop: return formShop.As<FormBase>();
-    case TabId::kFreeRewards: return formFreeCoins.As<FormBase>();
-    case TabId::kVip: return formVip.As<FormBase>();
+    case TabId::kCoinShop: return formcoins;
+    case TabId::kHeroShop: return formShop;
+    case TabId::kFreeRewards: return formFreeCoins;
+    case TabId::kVip: return formVip;
     case TabId::kDailyTasks:
-    case TabId::kAchievements: return UIMission.As<FormBase>();
-    case TabId::kWheel: return formluckyWheel.As<FormBase>();
+    case TabId::kAchievements: return UIMission;
+    case TabId::kWheel: return formluckyWheel;
     case TabId::kStoryList:
     case TabId::kStoryMap:
-    case TabId::kBriefing: return formStoryPlay.As<FormBase>();
+    case TabId::kBriefing: return formStoryPlay;
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include "core/util/parse.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "rewards/wheel/form_lucky_wheel.h"
 #include "screens/form_tab.h"
 #include "screens/story/form_ki.h"
 #include "screens/ui_manager.h"
@@ -67,7 +68,7 @@ void FormGuide::_CloseClick() {
 void FormGuide::CloseWhatAsked() {
   const UIManager& ui = *UIManager::instance;
   ui.formBuySales->Close();
-  CloseIfOpen(ui.formluckyWheel.As<FormBase>());
+  CloseIfOpen(ui.formluckyWheel);
   ui.formCapsules->Self()->SetActive(false);
 }
 
