@@ -143,7 +143,7 @@ class Monkey {
     Note("a bout");
     const double end = Time::UnscaledNow() + Share() * kLongestBoutSeconds;
     const int scene = Scenes::LoadCount();
-    Fighter fighter(session_, *GameView::instance, FightStyle::Everything);
+    Fighter fighter(session_, *GameView::instance, Manner{});
     while (Scenes::LoadCount() == scene && FightRuns() && Time::UnscaledNow() < end) fighter.TakeTurn();
     fighter.LetGo();
   }
