@@ -6,6 +6,7 @@
 #include "engine/store/prefs.h"
 #include "profile/config_manager.h"
 #include "profile/variable_system.h"
+#include "rewards/missions/achievement_data.h"
 
 namespace dusk {
 namespace {
@@ -23,7 +24,9 @@ void GrantHeroPack(Hero hero) {
   using namespace VariableSystem;
   const int number = static_cast<int>(hero);
   if (hero == Hero::Morrin) {
-    DataManager::SetLevelCharacter(number, std::max(DataManager::GetLevelCharacter(number), kMorrinPackLevel));
+    const int level = DataManager::GetLevelCharacter(number);
+    DataManager::SetLevelCharacter(number, std::max(level, kMorrinPackLevel));
+    AchievementFactory::RevealLevels(hero, level, kMorrinPackLevel);
     SettleMorrinOffer();
     EndOffer(MorrinPackActive, MorrinPackBought);
   } else if (hero == Hero::Oltar) {

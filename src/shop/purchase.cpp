@@ -1,32 +1,36 @@
 #include "shop/purchase.h"
 
-#include <fmt/core.h>
-
-#include "match/game_manager.h"
+#include "profile/config_manager.h"
+#include "profile/ui_constant.h"
 #include "rewards/popups/form_gift_reward.h"
-#include "screens/ui_manager.h"
+#include "screens/guides/form_guide.h"
 #include "services/ks_interface.h"
+#include "services/loaded_screens.h"
 
 namespace dusk {
 
 void BeginPurchase(int itemId, Ref<Object> waitPanel) {
   UIManager::ClickIfInMenu();
-  if (!waitPanel) waitPanel = UIManager::instance ? UIManager::instance->obj_panelIAP : GameManager::instance->loadingIAP;
-  waitPanel->SetActive(true);
+  (waitPanel ? waitPanel : loaded::WaitPanel())->SetActive(true);
   KS_Interface::Current->PurchaseItem(itemId);
 }
 
-void ShowReward(int idGift, int amount) {
-  const auto popup = UIManager::instance ? UIManager::instance->formGiftReward : GameManager::instance->formGiftReward;
-  popup->Show(idGift, amount);
+bool PayOrGuide(PaymentType currency, int price) {
+  using namespace UIConstant::GlobalData;
+  ConfigManager& profile = *ConfigManager::instance;
+  const bool isGold = currency == PaymentType::Gold;
+  if ((isGold ? profile.Gold : profile.Gem) < price) {
+    UIManager::instance->formGuide->Init(currency, isGold ? GetStringNotEnoughCoin() : GetStringNotEnoughGem());
+    return false;
+  }
+  isGold ? profile.SpendGold(price) : profile.SpendGem(price);
+  return true;
 }
+
+void ShowReward(RewardItem reward) { loaded::GiftPopup()->Show(reward); }
 
 void ShowOnly(const std::vector<Ref<Object>>& objects, int index) {
   for (int i = 0; i < std::ssize(objects); ++i) objects[i]->SetActive(i == index);
-}
-
-std::string ShortClockText(int seconds) {
-  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace dusk

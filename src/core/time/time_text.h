@@ -10,5 +10,7 @@ std::string RemainingTimeText(double seconds);
 
 // "29:07:09": the hours run on past a day.
 std::string ClockText(int seconds);
+// "7:05:09": the same, with the hours not padded.
+std::string ShortClockText(int seconds);
 
 }  // namespace dusk

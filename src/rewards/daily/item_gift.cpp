@@ -15,19 +15,14 @@
 namespace dusk {
 namespace {
 
-struct DayGift {
-  RewardItem reward;
-  int picture;
-};
-
-constexpr std::array<DayGift, RewardSystem::kDays> kGifts{{
-    {{RewardType::Gold, 1500}, FormGiftReward::kCoins},
-    {{RewardType::Gem, 10}, FormGiftReward::kGems},
-    {{RewardType::Bean, 8}, FormGiftReward::kBeans},
-    {{RewardType::BoosterHP, 5}, FormGiftReward::kHpBooster},
-    {{RewardType::BoosterDMG, 6}, FormGiftReward::kDmgBooster},
-    {{RewardType::Gold, 30000}, FormGiftReward::kCoins},
-    {{RewardType::Gem, 50}, FormGiftReward::kGems},
+constexpr std::array<RewardItem, RewardSystem::kDays> kGifts{{
+    {RewardType::Gold, 1500},
+    {RewardType::Gem, 10},
+    {RewardType::Bean, 8},
+    {RewardType::BoosterHP, 5},
+    {RewardType::BoosterDMG, 6},
+    {RewardType::Gold, 30000},
+    {RewardType::Gem, 50},
 }};
 
 // From the second cell on: the first is claimed before it can be seen.
@@ -37,13 +32,13 @@ constexpr std::array kComeBackTexts{Key::YourClaimedRewardTodaySignIn1, Key::You
 
 }  // namespace
 
-int ItemGift::Amount() const { return kGifts.at(id).reward.Number * (rewardSys->IsDoubled() ? 2 : 1); }
+int ItemGift::Amount() const { return kGifts.at(id).Number * (rewardSys->IsDoubled() ? 2 : 1); }
 
 void ItemGift::ClaimOn() {
-  const DayGift& gift = kGifts.at(id);
-  RewardItem{gift.reward.Type, Amount()}.PayAndReport("ShopFree");
+  const RewardItem gift{kGifts.at(id).Type, Amount()};
+  gift.PayAndReport("ShopFree");
   Prefs::SetInt(UIConstant::GlobalData::gifted_Day, 1);
-  UIManager::instance->formGiftReward->Show(gift.picture, Amount());
+  UIManager::instance->formGiftReward->Show(gift);
 }
 
 void ItemGift::Gifted() {

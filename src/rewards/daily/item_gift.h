@@ -27,4 +27,7 @@ class ItemGift : public Component {
   Ref<RewardSystem> rewardSys;
 };
 
+// Marks a day of the gift in a scene; it has no behaviour.
+class DailyRewardDay : public Component {};
+
 }  // namespace dusk

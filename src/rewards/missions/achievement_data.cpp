@@ -15,6 +15,9 @@ constexpr std::array kTexts{
     Key::UnlockLevel10Morrina, Key::UnlockLevel15Morrina,  Key::UnlockLevel20Morrina,    Key::CompletePalloStoryMode,
 };
 
+constexpr int kLevelsPerAchievement = 5;
+constexpr int kLevelAchievementsPerHero = 4;
+
 std::string GetStrInfor(int position) {
   if (position >= std::ssize(kTexts)) return {};
   return Tr(kTexts[position]) + (position == AchievementFactory::kTarokStoryComplete ? "" : " !!");
@@ -34,6 +37,21 @@ std::vector<Achievement> AchievementFactory::LoadAchievementData(const Json& res
                     .GoldReward = NumberIn(record, "goldReward")});
   }
   return list;
+}
+
+std::vector<Achievement> AchievementFactory::RevealLevels(Hero hero, int from, int to) {
+  if (to <= from || (hero != Hero::Tarok && hero != Hero::Morrin)) return {};
+  std::vector<Achievement> list = LoadAchievementData(Resources::LoadJson("achievement"));
+  std::vector<Achievement> reached;
+  for (int step = 0; step <= kLevelAchievementsPerHero; ++step) {
+    // The player counts levels from 1.
+    const int level = step * kLevelsPerAchievement - 1;
+    Achievement& achievement = list.at((hero == Hero::Tarok ? kTarokFirstLevel : kMorrinFirstLevel) + step);
+    if (achievement.IsRevaled == 1 || (step > 0 && (level <= from || level > to))) continue;
+    achievement.IsRevaled = 1;
+    reached.push_back(achievement);
+  }
+  return reached;
 }
 
 void AchievementData::Awake() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profile/hero.h"
 #include "rewards/missions/mission_entry.h"
 
 namespace dusk {
@@ -24,6 +25,8 @@ struct AchievementFactory {
 
   static std::vector<Achievement> LoadAchievementData(const Json& resource);
   static void SaveReveal(int position, std::vector<Achievement> list) { list.at(position).IsRevaled = 1; }
+  // Marks what a hero reaches by rising from one stored level to another, in whatever way. Answers those that are new.
+  static std::vector<Achievement> RevealLevels(Hero hero, int from, int to);
   static void SaveClaim(int position, std::vector<Achievement> list) { list.at(position).IsClaimed = 1; }
 };
 
@@ -35,6 +38,7 @@ class AchievementData : public Component {
   void Start() override { ReloadData(); }
 
   std::vector<Achievement> lst();
+  void lst(std::vector<Achievement> list) { lstData_ = std::move(list); }
   virtual void ReloadData();
 
  private:

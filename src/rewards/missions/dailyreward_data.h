@@ -41,6 +41,7 @@ class DailyrewardData : public Component {
   void Start() override { Load(); }
 
   std::vector<DailyReward> lst();
+  void lst(std::vector<DailyReward> list) { lstData_ = std::move(list); }
   virtual void ReloadData();
   // Reloads, and becomes the `instance`.
   void Load();

@@ -1,5 +1,6 @@
 #include "rewards/missions/form_achievement.h"
 
+#include "engine/ui/text.h"
 #include "rewards/missions/mission_row.h"
 #include "services/ks_interface.h"
 
@@ -35,5 +36,7 @@ void FormAchievement::RewardAchievement(int position) {
   RowAt(position)->Show(achievement.StrInfor, MissionRow::State::Claimed);
   PayClaim(achievement.GoldReward, PaysCoins(achievement));
 }
+
+void FormAchievement::ChangeColorText(Ref<Text> label, Color color) { label->color = color; }
 
 }  // namespace dusk

@@ -15,6 +15,7 @@ class FormAchievement : public MissionPage {
   void RenderItemAll(const std::vector<Achievement>& achievements);
   // Pays the achievement if it is reached and not yet claimed.
   void RewardAchievement(int position);
+  virtual void ChangeColorText(Ref<Text> label, Color color);
 };
 
 }  // namespace dusk

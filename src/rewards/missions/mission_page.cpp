@@ -28,9 +28,10 @@ Ref<MissionRow> MissionPage::RowAt(int position) const { return lstItems->Child(
 
 void MissionPage::PayClaim(int amount, bool isCoins) {
   PlayClaimSound();
-  RewardItem{isCoins ? RewardType::Gold : RewardType::Gem, amount}.PayAndReport("Mission");
+  const RewardItem reward{isCoins ? RewardType::Gold : RewardType::Gem, amount};
+  reward.PayAndReport("Mission");
   if (const auto menu = UIManager::instance) {
-    menu->formGiftReward->Show(isCoins ? FormGiftReward::kCoins : FormGiftReward::kGems, amount);
+    menu->formGiftReward->Show(reward);
   } else {
     const auto message = GameManager::instance->popupInfor;
     message->isSuccess = true;

@@ -1,10 +1,11 @@
 #include "rewards/popups/form_gift_reward.h"
 
+#include <algorithm>
+
 #include "core/sound/sound_manager.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "rewards/reward_item.h"
 #include "screens/form_tab.h"
 #include "screens/ui_manager.h"
 
@@ -15,6 +16,10 @@ constexpr float kLandingSeconds = 0.3f;
 constexpr float kAdmiringSeconds = 0.4f;
 
 }  // namespace
+
+void FormGiftReward::Show(RewardItem reward) {
+  Show(static_cast<int>(std::ranges::find(kGifts, reward.Type) - kGifts.begin()), reward.Number);
+}
 
 void FormGiftReward::Show(int gift, int amount) {
   idGift = gift;

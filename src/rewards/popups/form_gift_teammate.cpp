@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "match/tutorial/form_tut.h"
 #include "screens/ui_manager.h"
+#include "shop/purchase.h"
 
 namespace dusk {
 namespace {
@@ -29,8 +30,7 @@ void FormGiftTeammate::Close() {
 }
 
 void FormGiftTeammate::ShowTeammate() {
-  if (id < 0 || id >= std::ssize(lstTeamate)) return;
-  for (int i = 0; i < std::ssize(lstTeamate); ++i) lstTeamate[i]->SetActive(i == id);
+  if (id >= 0 && id < std::ssize(lstTeamate)) ShowOnly(lstTeamate, id);
 }
 
 Routine FormGiftTeammate::ShowButtonLater() {

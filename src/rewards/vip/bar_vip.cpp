@@ -7,9 +7,13 @@ namespace dusk {
 
 void BarVip::Init(int percentDone) {
   percent = percentDone;
-  imgAmount->fillAmount = Clamp01(percent / 100.f);
-  txtPercent->text = std::to_string(percent) + '%';
+  SetAmount();
+  SetText();
   Open();
 }
+
+void BarVip::SetAmount() { imgAmount->fillAmount = Clamp01(percent / 100.f); }
+
+void BarVip::SetText() { txtPercent->text = std::to_string(percent) + '%'; }
 
 }  // namespace dusk

@@ -13,6 +13,8 @@ class BarVip : public Component {
   virtual void Init(int percentDone);
   virtual void Open() { Self()->SetActive(true); }
   virtual void Close() { Self()->SetActive(false); }
+  void SetAmount();
+  void SetText();
 
   Ref<Image> imgAmount;
   Ref<Text> txtPercent;

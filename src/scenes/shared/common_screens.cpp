@@ -3,7 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/panel_mover.h"
 #include "profile/config_manager.h"
-#include "scenes/menu/shell/hero_looks.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/form_loading.h"
 #include "screens/form_tab.h"

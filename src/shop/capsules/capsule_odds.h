@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "rewards/reward_item.h"
 
 namespace dusk {
 
@@ -11,7 +12,10 @@ enum class BoxType { Normal, Rare };
 
 namespace CapsuleReward {
 enum Kind : int { kCoins, kGems, kHpBoosters, kDmgBoosters, kBeans, kTeammate, kCount };
-}
+// What the kinds before the teammate are paid in.
+inline constexpr std::array kTypes{RewardType::Gold, RewardType::Gem, RewardType::BoosterHP, RewardType::BoosterDMG,
+                                   RewardType::Bean};
+}  // namespace CapsuleReward
 
 inline constexpr int kDrawsPerBatch = 11;
 

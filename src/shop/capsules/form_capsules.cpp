@@ -7,13 +7,12 @@
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
-#include "profile/ui_constant.h"
 #include "screens/form_tab.h"
-#include "screens/guides/form_guide.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
 #include "shop/capsules/capsule.h"
 #include "shop/capsules/popup_gift_capsule.h"
+#include "shop/purchase.h"
 
 namespace dusk {
 namespace {
@@ -32,17 +31,8 @@ Stored<int>& Owned(const Offer& offer) {
 
 // Takes the price, or tells the player what is missing.
 bool Pay(const Offer& offer, int price) {
-  const bool inCoins = IsNormal(offer);
-  ConfigManager& profile = *ConfigManager::instance;
-  Stored<int>& balance = inCoins ? profile.Gold : profile.Gem;
-  if (balance < price) {
-    using namespace UIConstant::GlobalData;
-    UIManager::instance->formGuide->Init(inCoins ? PaymentType::Gold : PaymentType::Gem,
-                                         inCoins ? GetStringNotEnoughCoin() : GetStringNotEnoughGem());
-    return false;
-  }
-  balance -= price;
-  profile.SpendLogManager(inCoins, price, "Capsule", 0);
+  if (!PayOrGuide(IsNormal(offer) ? PaymentType::Gold : PaymentType::Gem, price)) return false;
+  ConfigManager::instance->SpendLogManager(IsNormal(offer), price, "Capsule", 0);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/time/random.h"
 #include "match/tutorial/lessons.h"
 #include "profile/config_manager.h"
-#include "rewards/popups/form_gift_reward.h"
 #include "rewards/popups/form_gift_teammate.h"
 #include "rewards/reward_item.h"
 #include "shop/capsules/form_capsules.h"
@@ -14,36 +13,31 @@
 namespace dusk {
 namespace {
 
-using CapsuleReward::kCoins;
-using CapsuleReward::kGems;
+using enum RewardType;
 
-struct Prize {
-  RewardType type;
-  int idGift;
+struct Amounts {
   IntRange normal, rare;
 };
 
 // By kind of reward.
-constexpr std::array kPrizes{
-    Prize{RewardType::Gold, FormGiftReward::kCoins, {500, 1199}, {1000, 3999}},
-    Prize{RewardType::Gem, FormGiftReward::kGems, {2, 3}, {4, 8}},
-    Prize{RewardType::BoosterHP, FormGiftReward::kHpBooster, {1, 2}, {3, 8}},
-    Prize{RewardType::BoosterDMG, FormGiftReward::kDmgBooster, {1, 2}, {3, 8}},
-    Prize{RewardType::Bean, FormGiftReward::kBeans, {1, 3}, {3, 5}},
-};
+constexpr std::array<Amounts, CapsuleReward::kTypes.size()> kAmounts{{
+    {{500, 1199}, {1000, 3999}},
+    {{2, 3}, {4, 8}},
+    {{1, 2}, {3, 8}},
+    {{1, 2}, {3, 8}},
+    {{1, 3}, {3, 5}},
+}};
 
 // What a teammate who is already recruited pays instead.
 struct Payout {
-  int kind;
+  RewardType type;
   int single, batch;
 };
 
 constexpr std::array kPayouts{
-    Payout{kCoins, 1000, 1000}, Payout{kCoins, 1500, 3000}, Payout{kCoins, 2000, 4000},
-    Payout{kCoins, 2500, 5000}, Payout{kGems, 4, 8},        Payout{kGems, 8, 16},
+    Payout{Gold, 1000, 1000}, Payout{Gold, 1500, 3000}, Payout{Gold, 2000, 4000},
+    Payout{Gold, 2500, 5000}, Payout{Gem, 4, 8},        Payout{Gem, 8, 16},
 };
-
-void Add(int kind, int amount) { RewardItem{kPrizes[kind].type, amount}.PayAndReport("Capsule"); }
 
 // The lesson points at the Back button then, which a popup would cover.
 bool IsLessonWaiting() { return CapsuleLesson::step == CapsuleLesson::kLeaveCapsules; }
@@ -55,15 +49,15 @@ void FormCapsules::OnrewardCallBack(int idReward) {
   if (idReward == CapsuleReward::kTeammate) {
     GrantTeammate();
   } else {
-    const Prize& prize = kPrizes.at(idReward);
-    const IntRange range = OfferOf(idCapsuleCurrent).type == BoxType::Normal ? prize.normal : prize.rare;
-    const int amount = Random::Between(range.min, range.max);
-    Add(idReward, amount);
+    const Amounts& amounts = kAmounts.at(idReward);
+    const IntRange range = OfferOf(idCapsuleCurrent).type == BoxType::Normal ? amounts.normal : amounts.rare;
+    const RewardItem prize{CapsuleReward::kTypes.at(idReward), Random::Between(range.min, range.max)};
+    prize.PayAndReport("Capsule");
     if (IsBatch()) {
       lst_RewardTenCapsules.push_back(idReward);
-      lst_ValueReward.push_back(amount);
+      lst_ValueReward.push_back(prize.Number);
     } else if (!IsLessonWaiting()) {
-      ShowReward(prize.idGift, amount);
+      ShowReward(prize);
     }
   }
   CheckFreeOpen();
@@ -80,9 +74,9 @@ void FormCapsules::GrantTeammate() {
     return popupGiftTeammate->Init(teammate);
   }
   const Payout& payout = kPayouts[teammate];
-  const int amount = IsBatch() ? payout.batch : payout.single;
-  Add(payout.kind, amount);
-  if (IsBatch() || teammate > 0 || !IsLessonWaiting()) ShowReward(kPrizes[payout.kind].idGift, amount);
+  const RewardItem prize{payout.type, IsBatch() ? payout.batch : payout.single};
+  prize.PayAndReport("Capsule");
+  if (IsBatch() || teammate > 0 || !IsLessonWaiting()) ShowReward(prize);
 }
 
 }  // namespace dusk

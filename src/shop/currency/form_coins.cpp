@@ -1,5 +1,6 @@
 #include "shop/currency/form_coins.h"
 
+#include "core/time/time_text.h"
 #include "core/util/utils.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -11,7 +12,6 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/variable_system.h"
-#include "rewards/popups/form_gift_reward.h"
 #include "screens/form_tab.h"
 #include "screens/motion/move_groups.h"
 #include "screens/popup_infor.h"
@@ -81,9 +81,9 @@ void FormCoins::BuyBooster(int index) {
 
   profile.SpendLogManager(false, offer.gems, "Shop", 0);
   profile.SpendGem(offer.gems);
-  (offer.isHealth ? profile.HPBooster : profile.DMGBooster) += offer.amount;
+  offer.boosters.Pay();
   KS_Interface::Current->LogEventCustom(offer.event);
-  ShowReward(offer.isHealth ? FormGiftReward::kHpBooster : FormGiftReward::kDmgBooster, offer.amount);
+  ShowReward(offer.boosters);
 }
 
 void FormCoins::CallVideoCoin() { coinVideo.cooldown.Start(KS_Interface::Current->timeShopCoin); }

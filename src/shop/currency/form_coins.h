@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "rewards/reward_item.h"
 #include "screens/form_base.h"
 #include "services/reward_ids.h"
 #include "shop/cooldown.h"
@@ -20,16 +21,15 @@ class PopupInfor;
 
 struct BoosterOffer {
   int gems;
-  bool isHealth;
-  int amount;
+  RewardItem boosters;
   std::string_view event;
 };
 
 inline constexpr std::array kBoosterOffers{
-    BoosterOffer{.gems = 8, .isHealth = true, .amount = 5, .event = "BUY_Booster_HP_5_Nhay"},
-    BoosterOffer{.gems = 9, .isHealth = false, .amount = 5, .event = "BUY_Booster_DMG_5_Nhay"},
-    BoosterOffer{.gems = 14, .isHealth = true, .amount = 10, .event = "BUY_Booster_HP_10_Nhay"},
-    BoosterOffer{.gems = 16, .isHealth = false, .amount = 10, .event = "BUY_Booster_DMG_10_Nhay"},
+    BoosterOffer{.gems = 8, .boosters = {RewardType::BoosterHP, 5}, .event = "BUY_Booster_HP_5_Nhay"},
+    BoosterOffer{.gems = 9, .boosters = {RewardType::BoosterDMG, 5}, .event = "BUY_Booster_DMG_5_Nhay"},
+    BoosterOffer{.gems = 14, .boosters = {RewardType::BoosterHP, 10}, .event = "BUY_Booster_HP_10_Nhay"},
+    BoosterOffer{.gems = 16, .boosters = {RewardType::BoosterDMG, 10}, .event = "BUY_Booster_DMG_10_Nhay"},
 };
 
 class FormCoins : public FormBase {

@@ -13,6 +13,8 @@
 #include "profile/text/tr.h"
 #include "profile/ui_constant.h"
 #include "profile/variable_system.h"
+#include "rewards/missions/achievement_data.h"
+#include "rewards/vip/mission_vip.h"
 #include "screens/guides/form_guide.h"
 #include "screens/motion/anim_ation_hero.h"
 #include "screens/popup_infor.h"
@@ -45,7 +47,7 @@ void FormBuySales::Init() {
   txt_Soz->text = LevelText(levelActive);
   txt_Power->text = profile.GetHeroPower(Type, levelCurrent);
   Open();
-  heroAnimation->SetSkinLevel(levelCurrent);
+  SetHeroAnimation(levelCurrent);
   SetTimeCownDown();
   SetCountDown();
 }
@@ -69,6 +71,8 @@ void FormBuySales::OnClickUnlock() {
     Prefs::DeleteKey(NextLevelKey());
     DataManager::SetLevelCharacter(kTarok, levelCurrent);
     if (profile.IndexHero == kTarok) profile.LvChar = levelCurrent;
+    AchievementFactory::RevealLevels(Type, levelCurrent - 1, levelCurrent);
+    MissionVIP::instance->OpenASCTarok = levelCurrent;
     Celebrate();
   }
   _CloseClick();
@@ -88,8 +92,7 @@ void FormBuySales::Celebrate() {
   if (const auto match = GameManager::instance) {
     match->popupInfor->Show(fmt::format("{}!\n{} {} {} {}", Tr(Key::Congratulations), Tr(Key::YouBuySuccess),
                                         Tr(Key::Level), levelActive, ConfigManager::instance->GetHeroName(Type)));
-    img_FadeUi->SetActive(false);
-    After(kFlashDelaySeconds, [this] { img_FadeUi->SetActive(true); });
+    ShowUnlockSuccess();
     match->btn_SaleHeroes->Self()->SetActive(false);
     match->soundUI->PlayListSoundUi(SoundUI::kCoinReward);
     return;
@@ -97,6 +100,13 @@ void FormBuySales::Celebrate() {
   UIManager::instance->uiPackHero->PurchaseSuccessful(Type);
   SoundOnMenu::Instance()->PlayListSoundUi(SoundOnMenu::kLevelBought);
 }
+
+void FormBuySales::ShowUnlockSuccess() {
+  img_FadeUi->SetActive(false);
+  After(kFlashDelaySeconds, [this] { img_FadeUi->SetActive(true); });
+}
+
+void FormBuySales::SetHeroAnimation(int level) { heroAnimation->SetSkinLevel(level); }
 
 void FormBuySales::_CloseClick() {
   Close();

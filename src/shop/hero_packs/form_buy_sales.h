@@ -22,7 +22,10 @@ class FormBuySales : public HeroPack {
 
   void Init() override;
   void OnClickUnlock();
-  void _CloseClick();
+  void _CloseClick() override;
+  void ClosePopup() { Close(); }
+  void ShowUnlockSuccess();
+  void SetHeroAnimation(int level);
   // Ends the sale, whether or not it is on show.
   void _DoneCountDownTime() override;
 

@@ -1,27 +1,22 @@
 #include "shop/hero_packs/form_pack_morrin.h"
 
 #include "core/sound/sound_manager.h"
-#include "core/time/stored_time.h"
 #include "core/time/time_text.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/platform/clock.h"
 #include "engine/ui/text.h"
-#include "profile/config_manager.h"
 #include "profile/hero_pack_grant.h"
-#include "profile/text/tr.h"
 #include "screens/motion/anim_ation_hero.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
 #include "services/store/catalog.h"
 #include "shop/heroes/hero_trade.h"
 #include "shop/purchase.h"
+#include "shop/rolling_period.h"
 
 namespace dusk {
 namespace {
 
-constexpr std::string_view kTimerKey = "QuorlPack_Timer";
-constexpr double kPeriodSeconds = 3600;
+constexpr RollingPeriod kPeriod{.key = "QuorlPack_Timer", .hours = 1};
 enum Voice { kRoar = 3, kCheer };
 
 struct ShowStep {
@@ -71,20 +66,9 @@ Routine FormPackMorrin::Show() {
 
 void FormPackMorrin::SetTextASCLevel(int level) {
   myAnimationSuccess->SetSkinLevel(level - 1);
-  txtASC->text = Tr(Key::Level) + " " + std::to_string(level);
-  txtPower->text = ConfigManager::instance->GetHeroPower(Type, level);
-  txtASC->Self()->Get<TweenAnimation>()->Restart();
-  After(kPowerLagSeconds, [this] { txtPower->Self()->Get<TweenAnimation>()->Restart(); });
+  StampLevel(Type, level, txtASC, txtPower, kPowerLagSeconds);
 }
 
-void TimerPackMorrin::Update() {
-  const DateTime now = Clock::TrustedNow();
-  double secondsLeft = (StoredTime::ReadTimestamp(kTimerKey, now) - now).TotalSeconds();
-  if (secondsLeft <= 0) {
-    secondsLeft = kPeriodSeconds;
-    StoredTime::WriteTimestamp(kTimerKey, now.AddSeconds(secondsLeft));
-  }
-  txtTime->text = ClockText(ToInt(secondsLeft));
-}
+void TimerPackMorrin::Update() { txtTime->text = ClockText(kPeriod.SecondsLeft()); }
 
 }  // namespace dusk

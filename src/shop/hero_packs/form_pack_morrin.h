@@ -15,7 +15,7 @@ class FormPackMorrin : public HeroPack {
   FormPackMorrin() { Type = Hero::Morrin; }
 
   void OnClickBuyPack();
-  void _CloseClick();
+  void _CloseClick() override;
   void PurchaseSuccessful() override;
 
   // Only a match's copy has these.

@@ -12,6 +12,10 @@ namespace dusk {
 
 void HeroPack::Open() {
   Self()->SetActive(true);
+  SetTextHeroName();
+}
+
+void HeroPack::SetTextHeroName() {
   if (txtNameHero) txtNameHero->text = ToUpper(ConfigManager::instance->GetHeroName(Type));
 }
 

@@ -14,6 +14,7 @@ class Text;
 class HeroPack : public Component {
  public:
   virtual void Init() { Open(); }
+  virtual void SetTextHeroName();
   virtual void Open();
   virtual void Close() { Self()->SetActive(false); }
   // The countdown runs on while the game is closed.
@@ -22,6 +23,8 @@ class HeroPack : public Component {
   virtual void _DoneCountDownTime() {}
   // The grant.
   virtual void PurchaseSuccessful() {}
+  virtual void _BuyClick() {}
+  virtual void _CloseClick() {}
 
   Hero Type = Hero::None;
   int levelActive = 0;  // What the show after the grant counts up to.
@@ -40,7 +43,7 @@ class UnlockHeroPack : public HeroPack {
   void Init() override;
   void _DoneCountDownTime() override { ResetAllCountDownTime(); }
   void PurchaseSuccessful() override;
-  void _BuyClick();
+  void _BuyClick() override;
   int ItemId() const;
 };
 

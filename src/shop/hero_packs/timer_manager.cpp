@@ -1,6 +1,7 @@
 #include "shop/hero_packs/timer_manager.h"
 
 #include "core/time/stored_time.h"
+#include "core/time/time_text.h"
 #include "engine/log.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/notifications.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "services/remote/remote_settings.h"
 #include "shop/hero_packs/form_buy_sales.h"
-#include "shop/purchase.h"
 
 namespace dusk {
 namespace {

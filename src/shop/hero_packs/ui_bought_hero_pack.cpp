@@ -1,11 +1,7 @@
 #include "shop/hero_packs/ui_bought_hero_pack.h"
 
 #include "core/sound/sound_manager.h"
-#include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/text.h"
-#include "profile/config_manager.h"
-#include "profile/text/tr.h"
 #include "screens/home/form_home.h"
 #include "screens/motion/anim_ation_hero.h"
 #include "screens/ui_manager.h"
@@ -23,7 +19,7 @@ constexpr float kLastPauseSeconds = 0.5f;
 void UIBoughtHeroPack::Init(Hero bought, int lvlFirst, int lvlLast) {
   hero_ = bought;
   Close();  // Ends a show that is still running.
-  Self()->SetActive(true);
+  Open();
   ShowOnly(lstObjectHero, Position());
   ShowLevel(lvlFirst);
   btnOK->SetActive(false);
@@ -50,10 +46,7 @@ Routine UIBoughtHeroPack::Show(int lvlFirst, int lvlLast) {
 
 void UIBoughtHeroPack::ShowLevel(int level) {
   lstHeroAnimation.at(Position())->SetSkinLevel(std::max(level - 1, 0));
-  txtLevel->text = Tr(Key::Level) + " " + std::to_string(level);
-  txtLevel->Self()->Get<TweenAnimation>()->Restart();
-  txtPower->text = ConfigManager::instance->GetHeroPower(hero_, level);
-  After(kPowerLagSeconds, [this] { txtPower->Self()->Get<TweenAnimation>()->Restart(); });
+  StampLevel(hero_, level, txtLevel, txtPower, kPowerLagSeconds);
 }
 
 void UIBoughtHeroPack::Play(const ClipBank& clips) {

@@ -16,6 +16,7 @@ class UIBoughtHeroPack : public Component {
  public:
   // The levels are those that the labels show.
   void Init(Hero bought, int lvlFirst, int lvlLast);
+  void Open() { Self()->SetActive(true); }
   void Close() { Self()->SetActive(false); }
   void _OkClick();
 

@@ -77,8 +77,7 @@ void FormShopHeroes::Open() {
 void FormShopHeroes::Close() {
   ConfigManager& profile = *ConfigManager::instance;
   if (profile.IndexHero == kMorrin && !UIManager::IsHeroOwned(kMorrin)) SelectHero(kTarok);
-  turn_.Kill();
-  isMoveChar = false;
+  StopTurning();
   shopAnim->MoveOUt();
   obj_Charpanel->SetActive(false);
   FormBase::Close();
@@ -101,7 +100,7 @@ void FormShopHeroes::SelectHero(int id) {
 
   txt_ASC->text = LevelText(1);
   ShowUnknown();
-  ShowBuyState(false, ComingText());
+  SetTextActive(false, ComingText());
   scroll->ResetPosition();
 }
 
@@ -140,17 +139,16 @@ void FormShopHeroes::SetInforTransform(int cell) {
 
   if (levelTransform == LastCell()) {
     ShowUnknown();
-    return ShowBuyState(false, isHeroOwned ? ComingText() : ToUpper(Tr(Key::Unlock)));
+    return SetTextActive(false, isHeroOwned ? ComingText() : "");
   }
   const HeroPrice heroPrice = profile.GetHeroPrice(indexHero_);
   costTranform = isHeroOwned ? profile.CostsOf(static_cast<Hero>(indexHero_))[levelTransform - 1] : heroPrice.Price;
-  iconPayment->sprite = isHeroOwned || heroPrice.PaymentType == PaymentType::Gold ? sprGold : sprGem;
+  SetIconPayment(isHeroOwned || heroPrice.PaymentType == PaymentType::Gold);
   const bool isFree = costTranform == 0;
   txt_costTransform->text = isFree ? ToUpper(Tr(Key::Free)) : Utils::ConvertToMoneyString(costTranform);
   txt_Power->text = isFree ? Utils::ConvertToMoneyString(kPowerOfFreeLevel) : PowerText(costTranform);
   SetColorText(true);
-  const bool isOwned = isHeroOwned && levelTransform <= profile.LvChar + 1;
-  ShowBuyState(isOwned, ToUpper(Tr(isOwned ? Key::Actived : Key::Unlock)));
+  SetTextActive(isHeroOwned && levelTransform <= profile.LvChar + 1);
 }
 
 void FormShopHeroes::ShowUnknown() {
@@ -163,10 +161,12 @@ void FormShopHeroes::SetColorText(bool isKnown) {
   for (const auto label : {txt_Power, txt_costTransform, txt_ASC}) label->color = isKnown ? kWhite : kUnknownColor;
 }
 
-void FormShopHeroes::ShowBuyState(bool isOwned, const std::string& caption) {
-  txt_Unlock->text = caption;
-  txt_Unlock->color = isOwned ? colorTextActive : colorTextUnlock;
-  imgBtnBuy->sprite = lstSprBtnBuy[isOwned ? 1 : 0];
+void FormShopHeroes::SetIconPayment(bool isGold) { iconPayment->sprite = isGold ? sprGold : sprGem; }
+
+void FormShopHeroes::SetTextActive(bool active, const std::string& bonus) {
+  txt_Unlock->text = bonus.empty() ? ToUpper(Tr(active ? Key::Actived : Key::Unlock)) : bonus;
+  txt_Unlock->color = active ? colorTextActive : colorTextUnlock;
+  imgBtnBuy->sprite = lstSprBtnBuy[active ? 1 : 0];
 }
 
 void FormShopHeroes::SetWheel(float heroesTurned) {
@@ -175,13 +175,18 @@ void FormShopHeroes::SetWheel(float heroesTurned) {
 
 void FormShopHeroes::Turn(int heroes) {
   if (isMoveChar || !isOpened) return;
-  isMoveChar = true;
+  IsMove();
   turn_ = Animate(Self(), kTurnSeconds,
                   [this, from = indexHero_ - 1, heroes](float t) {
                     SetWheel(static_cast<float>(from) + static_cast<float>(heroes) * t);
                   })
               .Ease(Ease::InOutSine)
-              .OnComplete(this, [this] { isMoveChar = false; });
+              .OnComplete(this, [this] { CompleteMove(); });
+}
+
+void FormShopHeroes::StopTurning() {
+  turn_.Kill();
+  CompleteMove();
 }
 
 void FormShopHeroes::GoPlay() {

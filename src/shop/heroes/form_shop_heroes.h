@@ -46,6 +46,8 @@ class FormShopHeroes : public FormBase {
   void BackHome();
   void NextCharacter() { Turn(1); }
   void PrevCharacter() { Turn(-1); }
+  void IsMove() { isMoveChar = true; }
+  void CompleteMove() { isMoveChar = false; }
 
   int levelTransform = 1;  // The cell on show.
   int costTranform = 0;
@@ -73,15 +75,17 @@ class FormShopHeroes : public FormBase {
   void DressModels();
   void SetWheel(float heroesTurned);
   void Turn(int heroes);
+  void StopTurning();
   void ShowUnknown();
   void SetColorText(bool isKnown);
-  void ShowBuyState(bool isOwned, const std::string& caption);
+  void SetIconPayment(bool isGold);
+  // Dresses the buy button for a level that is owned or not. A `bonus` replaces its usual caption.
+  void SetTextActive(bool active, const std::string& bonus = {});
 
   int LastCell() const;
   void HandlerBuy(bool isHeroOwned);
   void BuyLevel();
   void BuyHero();
-  void RevealAchievement(int position);
 
   int indexHero_ = 1;
   Tween turn_;

@@ -20,12 +20,12 @@
 #include "shop/heroes/hero_trade.h"
 #include "shop/heroes/popup_buy_heroes.h"
 #include "shop/heroes/ui_buy_hero_in_shop_hero.h"
+#include "shop/purchase.h"
 
 namespace dusk {
 namespace {
 
 constexpr std::array kUpgradePlaces{"UpgradeTarok", "UpgradeMorrin", "UpgradeOltar", "UpgradeBrask"};
-constexpr int kCellsPerAchievement = 5;
 
 void Tell(std::string message) { UIManager::instance->popupInfor->Show(std::move(message)); }
 
@@ -63,8 +63,7 @@ void FormShopHeroes::HandlerBuy(bool isHeroOwned) {
   if (!PayOrGuide(isHeroOwned ? PaymentType::Gold : heroPrice.PaymentType, costTranform)) return;
   AdvanceLesson();
   // A wheel that turned on would change the hero under the show.
-  turn_.Kill();
-  isMoveChar = false;
+  StopTurning();
   SetWheel(static_cast<float>(indexHero_ - 1));
   isHeroOwned ? BuyLevel() : BuyHero();
 }
@@ -77,12 +76,10 @@ void FormShopHeroes::BuyLevel() {
 
   if (hero == Hero::Tarok) MissionVIP::instance->OpenASCTarok = profile.LvChar.Get();
   if (hero == Hero::Morrin) SettleMorrinOffer();
-  if (hero == Hero::Tarok || hero == Hero::Morrin) {
-    KS_Interface::Current->UnlockTransform(levelTransform, indexHero_);
-    const int first =
-        hero == Hero::Tarok ? AchievementFactory::kTarokFirstLevel : AchievementFactory::kMorrinFirstLevel;
-    RevealAchievement(first);
-    if (levelTransform % kCellsPerAchievement == 0) RevealAchievement(first + levelTransform / kCellsPerAchievement);
+  if (hero == Hero::Tarok || hero == Hero::Morrin) KS_Interface::Current->UnlockTransform(levelTransform, indexHero_);
+  for (const Achievement& reached : AchievementFactory::RevealLevels(hero, profile.LvChar - 1, profile.LvChar)) {
+    formNotifiAchie->Open();
+    formNotifiAchie->txt_des->text = reached.StrInfor;
   }
   GoToCell(levelTransform);
   popupSucessBuyheroes->Open();
@@ -94,14 +91,6 @@ void FormShopHeroes::BuyHero() {
   ConfigManager::instance->LvChar = 0;
   popupBuySuccessful->Init(paid.Type);
   UIManager::instance->OpenFormShopHeroes();
-}
-
-void FormShopHeroes::RevealAchievement(int position) {
-  const std::vector<Achievement> achievements = AchievementData::instance->lst();
-  if (achievements.at(position).IsRevaled == 1) return;
-  formNotifiAchie->Open();
-  AchievementFactory::SaveReveal(position, achievements);
-  formNotifiAchie->txt_des->text = achievements[position].StrInfor;
 }
 
 }  // namespace dusk

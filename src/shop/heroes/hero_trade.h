@@ -1,15 +1,14 @@
-// Paying for heroes and their levels in coins or gems, as the shop and the unlock panel both do, and what a level is
-// worth.
+// What the hero shop, the unlock panel and the hero packs share: owning a hero, and putting a level on show.
 #pragma once
 
 #include <string>
 
+#include "engine/scene/ref.h"
 #include "profile/hero.h"
 
 namespace dusk {
 
-// Spends the price, or opens the menu's dialog on what is missing. Answers whether it was paid.
-bool PayOrGuide(PaymentType currency, int price);
+class Text;
 
 // Makes a hero that was just paid for the player's own, ends its pack and reports the spend.
 void OwnBoughtHero(const HeroPrice& paid);
@@ -18,6 +17,8 @@ void OwnBoughtHero(const HeroPrice& paid);
 std::string LevelText(int number);
 // The power that goes with a price, as money is written.
 std::string PowerText(int price);
+// Writes a level and its power, and restarts the tween of each label: that of the power a little later.
+void StampLevel(Hero hero, int level, Ref<Text> levelLabel, Ref<Text> powerLabel, float lagSeconds);
 
 // The entries of a hero preview's list of animations.
 inline constexpr int kPreviewIdle = 1;

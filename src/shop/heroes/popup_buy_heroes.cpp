@@ -3,6 +3,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
@@ -18,6 +20,9 @@ namespace {
 enum Voice { kTarokRoars = 3, kOtherRoars, kTarokCheers, kOtherCheers };
 constexpr int kTarok = static_cast<int>(Hero::Tarok);
 constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kCloseUpHalfHeightUnits = 4;
+constexpr float kZoomInSeconds = 2;
+constexpr float kZoomOutSeconds = 1;
 
 std::string PowerOfCell(int hero, int cell) {
   return PowerText(ConfigManager::instance->CostsOf(static_cast<Hero>(hero)).at(cell - 1));
@@ -79,6 +84,15 @@ void PopupBuyHeroes::Close() {
   btn_OK->SetActive(false);
   UIManager::instance->formTut->OnBtnPlayInShop();
   PopupBase::Close();
+}
+
+void PopupBuyHeroes::ZomInOnFinishBoss() {
+  currentActiveCam->orthographicSize = canvas->ScaleFactor();
+  TweenField(currentActiveCam, &Camera::orthographicSize, kCloseUpHalfHeightUnits, kZoomInSeconds);
+}
+
+void PopupBuyHeroes::ZoomOutOnBossExplose() {
+  TweenField(currentActiveCam, &Camera::orthographicSize, kViewHalfHeightUnits, kZoomOutSeconds);
 }
 
 }  // namespace dusk

@@ -10,6 +10,8 @@ namespace dusk {
 
 class AnimAtionHero;
 class AudioSource;
+class Camera;
+class Canvas;
 class CanvasGroup;
 class FormShopHeroes;
 
@@ -19,6 +21,9 @@ class PopupBuyHeroes : public PopupBase {
   void Open() override;
   void Close() override;
   void OnOk();
+  // Move the camera in on the show, and out again.
+  void ZomInOnFinishBoss();
+  void ZoomOutOnBossExplose();
 
   Ref<FormShopHeroes> formShopheroes;
   std::vector<Ref<Object>> lstObjectHero;  // By hero, as is the next.
@@ -28,6 +33,8 @@ class PopupBuyHeroes : public PopupBase {
   Ref<Object> btn_OK;
   ClipBank lst_Audio;
   Ref<AudioSource> audioSourceVoice, audioSourceText;
+  Ref<Canvas> canvas;
+  Ref<Camera> currentActiveCam;
 
  private:
   Routine Transform(int hero, int cell);

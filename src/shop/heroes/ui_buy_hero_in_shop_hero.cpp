@@ -18,7 +18,7 @@ int PreviewOf(Hero hero) { return hero == Hero::Brask ? 1 : 0; }
 
 void UIBuyHeroSuccessfulInShop::Init(Hero bought) {
   ShowOnly(lstAnimationHero, PreviewOf(bought));
-  Self()->SetActive(true);
+  Open();
   popup->Restart();
   SoundManager::PlaySound(Self()->Get<AudioSource>());
 }
@@ -31,21 +31,25 @@ void UIBuyHeroSuccessfulInShop::_OKClick() {
 void UIBuyHeroInShopHero::Init(HeroPrice price, bool isFromHome) {
   heroPrice = price;
   isMenu = isFromHome;
-  popupBuySuccessful->Close();
+  SetPopupBuySuccessfulActive(false);
   ShowOnly(lstAnimationHero, PreviewOf(price.Type));
   txtPrice->text = std::to_string(price.Price);
   iconGold->SetActive(price.PaymentType == PaymentType::Gold);
   iconGem->SetActive(price.PaymentType == PaymentType::Gem);
-  Self()->SetActive(true);
+  Open();
 }
 
 void UIBuyHeroInShopHero::_BuyClick() {
   _CloseClick();
   if (!PayOrGuide(heroPrice.PaymentType, heroPrice.Price)) return;
   OwnBoughtHero(heroPrice);
-  popupBuySuccessful->Init(heroPrice.Type);
+  SetPopupBuySuccessfulActive(true);
   UIManager& ui = *UIManager::instance;
   isMenu ? ui.formHome->Open() : ui.OpenFormShopHeroes();
+}
+
+void UIBuyHeroInShopHero::SetPopupBuySuccessfulActive(bool state) {
+  state ? popupBuySuccessful->Init(heroPrice.Type) : popupBuySuccessful->Close();
 }
 
 void UIBuyHeroInShopHero::_CloseClick() {

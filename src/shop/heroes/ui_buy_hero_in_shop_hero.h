@@ -14,6 +14,7 @@ class TweenAnimation;
 class UIBuyHeroSuccessfulInShop : public Component {
  public:
   void Init(Hero bought);
+  void Open() { Self()->SetActive(true); }
   void Close() { Self()->SetActive(false); }
   void _OKClick();
 
@@ -24,9 +25,11 @@ class UIBuyHeroSuccessfulInShop : public Component {
 class UIBuyHeroInShopHero : public Component {
  public:
   void Init(HeroPrice price, bool isFromHome);
+  void Open() { Self()->SetActive(true); }
   void Close() { Self()->SetActive(false); }
   void _BuyClick();
   void _CloseClick();
+  void SetPopupBuySuccessfulActive(bool state);
 
   HeroPrice heroPrice;
   bool isMenu = false;  // Home opened it, not the hero shop.

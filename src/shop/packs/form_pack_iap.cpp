@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/time/stored_time.h"
-#include "engine/platform/clock.h"
+#include "core/time/time_text.h"
 #include "engine/ui/text.h"
 #include "screens/ui_manager.h"
 #include "shop/packs/pack_type.h"
@@ -11,19 +10,8 @@
 
 namespace dusk {
 
-void FormPackIAP::Awake() {
-  for (Countdown& countdown : countdowns) countdown.end = StoredTime::ReadTimestamp(countdown.key, DateTime());
-}
-
 void FormPackIAP::Update() {
-  const DateTime now = Clock::TrustedNow();
-  for (Countdown& countdown : countdowns) {
-    if (countdown.end <= now) {
-      countdown.end = now.AddHours(countdown.periodHours);
-      StoredTime::WriteTimestamp(countdown.key, countdown.end);
-    }
-    countdown.label->text = ShortClockText(ToInt((countdown.end - now).TotalSeconds()));
-  }
+  for (const auto& [period, label] : countdowns) label->text = ShortClockText(period.SecondsLeft());
 }
 
 void FormPackIAP::Open() {

@@ -2,25 +2,21 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
-#include "engine/platform/date_time.h"
 #include "screens/popup_base.h"
 #include "shop/packs/pack_gifts.h"
+#include "shop/rolling_period.h"
 
 namespace dusk {
 
 class FormPackIAP : public PopupBase, public PackGifts {
  public:
   struct Countdown {
-    std::string_view key;
-    int periodHours;
-    DateTime end{};
+    RollingPeriod period;
     Ref<Text> label{};
   };
 
-  void Awake() override;
   void Update() override;
   void Open() override;
   void Close() override;
@@ -35,7 +31,7 @@ class FormPackIAP : public PopupBase, public PackGifts {
   std::vector<Ref<Text>> lst_TxtGift;
   std::array<Ref<Object>, 2> lstGiftPack5;  // The capsules' icon, then the DMG booster's.
   // The first two packs have their own; all the others share the third.
-  std::array<Countdown, 3> countdowns{{{"StarterPack_Timer", 2}, {"GreatPack_Timer", 4}, {"UltraPack_Timer", 8}}};
+  std::array<Countdown, 3> countdowns{{{{"StarterPack_Timer", 2}}, {{"GreatPack_Timer", 4}}, {{"UltraPack_Timer", 8}}}};
   Ref<Object> obj_LoadingIAP;  // The wait panel in the menu.
 };
 

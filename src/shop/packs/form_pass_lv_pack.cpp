@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
-#include "rewards/popups/form_gift_reward.h"
 #include "screens/ui_manager.h"
 #include "shop/purchase.h"
 
@@ -44,11 +43,11 @@ constexpr Track kBeginner{
     .firstLevel = 5,
     .levelStep = 3,
     .rows = {{{500, 3, 1000, 4, 1500, 5, 2000, 6, 3000, 10}, {3, 600, 4, 1200, 5, 1800, 6, 2400, 8, 4000}}}};
-constexpr Track kMaster{
-    .name = "Master",
-    .firstLevel = 35,
-    .levelStep = 5,
-    .rows = {{{4000, 10, 5000, 12, 6500, 15, 8000, 18, 10000, 30}, {10, 4500, 12, 5500, 15, 7000, 18, 9000, 25, 15000}}}};
+constexpr Track kMaster{.name = "Master",
+                        .firstLevel = 35,
+                        .levelStep = 5,
+                        .rows = {{{4000, 10, 5000, 12, 6500, 15, 8000, 18, 10000, 30},
+                                  {10, 4500, 12, 5500, 15, 7000, 18, 9000, 25, 15000}}}};
 
 const Track& TrackOf(TypePack type) { return type == TypePack::Master ? kMaster : kBeginner; }
 
@@ -95,20 +94,21 @@ void FormPassLvPack::ReceiveGift(int id) {
 
 void FormPassLvPack::AddGift(const Gifts& gifts, int index) {
   const int amount = gifts.at(index);
-  const bool isCoins = amount >= kFewestCoins;
-  (isCoins ? ConfigManager::instance->Gold : ConfigManager::instance->Gem) += amount;
-  ShowReward(isCoins ? FormGiftReward::kCoins : FormGiftReward::kGems, amount);
+  const RewardItem gift{amount >= kFewestCoins ? RewardType::Gold : RewardType::Gem, amount};
+  gift.Pay();
+  ShowReward(gift);
 }
 
 void FormPassLvPack::ShowGifts() {
   const Track& track = TrackOf(typePackCurrent);
-  txt_Caption->text = Tr(typePackCurrent == TypePack::Master ? Phrase("store.pass_master") : Phrase("store.pass_beginner"));
+  txt_Caption->text =
+      Tr(typePackCurrent == TypePack::Master ? Phrase("store.pass_master") : Phrase("store.pass_beginner"));
   ShowOnly(lst_TabLight, static_cast<int>(typePackCurrent));
   for (int id = 0; id < kGiftsPerTrack; ++id) {
     const int column = id % kGiftsPerRow;
     const int amount = track.rows[id / kGiftsPerRow][column];
     const Cell& cell = (id < kGiftsPerRow ? lst_ObjHero1 : lst_ObjHero2).at(column);
-    cell.amount->text = fmt::format("+{}", amount);
+    cell.amount->text = GainText(amount);
     cell.currency->sprite = stt_ImgCost[amount >= kFewestCoins ? 0 : 1];
     cell.veil->SetActive(!track.IsClaimable(id));
     cell.check->SetActive(track.IsClaimed(id));

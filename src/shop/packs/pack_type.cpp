@@ -26,9 +26,9 @@ int WorthInDollars(int pack) {
   const auto cost = [pack](int amount, std::span<const int> amounts, int firstItem) {
     return static_cast<float>(amount) / static_cast<float>(BestAmountPerDollar(amounts, firstItem, DollarsOf(pack)));
   };
-  // Every booster, and every pair of capsules, counts as the plainest booster.
-  const BoosterOffer& booster = kBoosterOffers.front();
-  const int gems = gifts.gems + (gifts.hpBoosters + gifts.fifthGift) * booster.gems / booster.amount;
+  // Every booster, and every pair of capsules, counts as the plainest plainest.
+  const BoosterOffer& plainest = kBoosterOffers.front();
+  const int gems = gifts.gems + (gifts.hpBoosters + gifts.fifthGift) * plainest.gems / plainest.boosters.Number;
   return ToInt(cost(gifts.coins, kCoinPackCoins, item::kFirstCoinPack) + cost(gems, kGemPackGems, item::kFirstGemPack) +
                cost(gifts.beans, kBeanPackBeans, item::kFirstBeanPack));
 }

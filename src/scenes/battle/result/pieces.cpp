@@ -1,10 +1,9 @@
 #include "scenes/battle/result/pieces.h"
 
-#include <array>
-
 #include "engine/anim/animator.h"
 #include "engine/render/particle_system.h"
 #include "profile/config_manager.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/hooks.h"
 #include "scenes/shared/rewards/celebration.h"
 
@@ -13,17 +12,15 @@ namespace {
 
 using namespace kit;
 
-constexpr std::array<const char*, kPlayableHeroCount> kRigs{"heroes/tarok", "heroes/morrin", "heroes/oltar",
-                                                            "heroes/brask"};
 constexpr float kSpringSeconds = 0.3f;
 
 }  // namespace
 
 Widget<Skeleton> HeroOfMatch(Ref<Object> parent, float scale, const std::string& animation) {
-  const auto figure = Figure(parent, kRigs[0], scale, {}, animation);
+  const auto figure = Figure(parent, LooksOf(Hero::Tarok).Rig(), scale, {}, animation);
   WhenShown(figure, [skeleton = figure.Main()] {
     const ConfigManager& profile = *ConfigManager::instance;
-    skeleton->SetRig(kRigs[std::clamp<int>(profile.IndexHero, 1, kPlayableHeroCount) - 1]);
+    skeleton->SetRig(kHeroLooks[std::clamp<int>(profile.IndexHero, 1, kPlayableHeroCount) - 1].Rig());
     skeleton->SetSkin("asc_" + std::to_string(profile.LvChar.Get()));
   });
   return figure;

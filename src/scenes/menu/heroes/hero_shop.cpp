@@ -1,6 +1,6 @@
 // The hero shop: the list of levels on the left, the wheel of heroes in the middle, and on the right what is for sale.
 #include "scenes/menu/heroes/heroes.h"
-#include "scenes/menu/shell/hero_looks.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/motion/move_groups.h"
 #include "shop/heroes/form_shop_heroes.h"
@@ -19,7 +19,9 @@ Ref<PanelMover> AddNamePlate(Ref<Object> page, Ref<FormShopHeroes> shop) {
   RoundButton(plate, Icon::Next, 116).At(330, 6).OnClick(BIND(shop, FormShopHeroes, NextCharacter));
 
   const auto hint = Label(plate, Key::BeatHimAtLevel7InPalloStoryModeToUnlock, Style::Small).Size(860, 44).At(0, -80);
-  const auto showHint = [=] { hint.Hidden(shop->IndexHero() != kHeroLooks[1].hero || UIManager::IsHeroOwned(shop->IndexHero())); };
+  const auto showHint = [=] {
+    hint.Hidden(shop->IndexHero() != kHeroLooks[1].hero || UIManager::IsHeroOwned(shop->IndexHero()));
+  };
   plate.Add<Redraw>(showHint, Redraw::When::EveryFrame);
   return plate.Add<PanelMover>(Edge::Bottom, 0.1f);
 }
@@ -30,7 +32,8 @@ Ref<PanelMover> AddOfferPanel(Ref<Object> page, Ref<FormShopHeroes> shop) {
   const auto power = Inset(panel, 380, 140).Top(0, 195);
   Label(power, Upper(Key::Power), Style::Small).At(0, 38).Tint(kMuted);
   shop->txt_Power = IconLabel(power, Icon::Power, {}, Style::Heading).Width(360).At(0, -22);
-  shop->txt_costTransform = IconLabel(panel, Icon::Coin, {}, Style::Title).Width(380).Top(0, 340).IconInto(shop->iconPayment);
+  shop->txt_costTransform =
+      IconLabel(panel, Icon::Coin, {}, Style::Title).Width(380).Top(0, 340).IconInto(shop->iconPayment);
   shop->sprGold = SpriteOf(Icon::Coin);
   shop->sprGem = SpriteOf(Icon::Gem);
 

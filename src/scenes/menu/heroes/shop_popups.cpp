@@ -3,11 +3,11 @@
 #include "scenes/menu/heroes/heroes.h"
 #include "scenes/shared/common_screens.h"
 #include "scenes/shared/heroes/hero_stage.h"
+#include "scenes/shared/redraw.h"
 #include "scenes/shared/rewards/celebration.h"
 #include "shop/heroes/form_shop_heroes.h"
 #include "shop/heroes/popup_buy_heroes.h"
 #include "shop/heroes/ui_buy_hero_in_shop_hero.h"
-#include "scenes/shared/redraw.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -19,6 +19,7 @@ Ref<PopupBuyHeroes> BuildTransformation(Ref<Object> parent) {
   const auto popup = root.Add<PopupBuyHeroes>();
   const HeroStage stage = BuildHeroStage(root, kHeroLooks, BIND(popup, PopupBuyHeroes, OnOk));
   popup->cgForm = root;
+  popup->canvas = parent->GetInParents<Canvas>();
   popup->lstObjectHero = stage.heroes;
   popup->lstAnimationHero = stage.figures;
   popup->txt_ASC = stage.level;
@@ -79,6 +80,7 @@ void AddHeroShopPopups(const MenuScene& scene) {
   FormShopHeroes& shop = *scene.ui->formShop;
   shop.popupSucessBuyheroes = BuildTransformation(scene.popups);
   shop.popupSucessBuyheroes->formShopheroes = scene.ui->formShop;
+  shop.popupSucessBuyheroes->currentActiveCam = scene.camera;
   scene.ui->uiBuyHeroInShop = BuildUnlockPanel(scene.popups);
   scene.ui->uiBuyHeroInShop->popupBuySuccessful = shop.popupBuySuccessful = BuildWelcome(scene.popups);
   shop.formNotifiAchie = BuildAchievementBanner(scene.popups);

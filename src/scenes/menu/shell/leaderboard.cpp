@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "profile/config_manager.h"
-#include "scenes/menu/shell/hero_looks.h"
 #include "scenes/menu/shell/shell.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/home/form_leader_board.h"
 #include "screens/motion/move_groups.h"

@@ -1,8 +1,8 @@
 // Home's row of story cards: each hero as the player has it, and how far its story has come.
 #include "engine/scene/notifications.h"
 #include "profile/text/localization_manager.h"
-#include "scenes/menu/shell/hero_looks.h"
 #include "scenes/menu/shell/shell.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/home/form_home.h"
 #include "screens/story/ui_story.h"

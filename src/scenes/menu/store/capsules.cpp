@@ -5,6 +5,7 @@
 
 #include "core/random/random_by_weight.h"
 #include "scenes/menu/store/menu_store.h"
+#include "scenes/shared/rewards/celebration.h"
 #include "scenes/shared/rewards/reward_popups.h"
 #include "scenes/shared/store/store.h"
 #include "screens/ui_manager.h"
@@ -52,8 +53,6 @@ constexpr Kind kRare{.singleId = FormCapsules::kRareSingle,
                      .light = kGold,
                      .skin = "rare"};
 
-constexpr std::array kRewardIcons{Icon::Coin, Icon::Gem, Icon::BoosterHp, Icon::BoosterDmg, Icon::Bean, Icon::Teammate};
-
 void AddDropRates(Ref<Object> card, const CapsuleOdds::Weights& weights) {
   const auto well = Inset(card, 250, 470).TopRight(170, 325);
   Label(well, Key::DropRate, Style::Small).Tint(kMuted).Top(0, 38);
@@ -61,7 +60,7 @@ void AddDropRates(Ref<Object> card, const CapsuleOdds::Weights& weights) {
   const float sum = std::accumulate(weights.begin(), weights.end(), 0.f);
   for (std::size_t kind = 0; kind < weights.size(); ++kind) {
     const auto line = Group(lines, 190, 58);
-    Picture(line, kRewardIcons[kind], 56).Left(30);
+    Picture(line, kind == CapsuleReward::kTeammate ? Icon::Teammate : IconOf(CapsuleReward::kTypes[kind]), 56).Left(30);
     Label(line, fmt::format("{:.0f}%", 100 * weights[kind] / sum), Style::Strong)
         .Tint(kind == CapsuleReward::kTeammate ? kGold : kCream)
         .Width(110)
@@ -116,12 +115,11 @@ void AddOffer(Ref<FormCapsules> form, FormCapsules::Offer& offer, const Kind& ki
 Ref<PopupGiftCapsule> BuildBatchPopup(Ref<Object> parent, Ref<FormCapsules> form) {
   constexpr float kTileSide = 230;
   constexpr int kColumns = 6;
-  const auto root = Modal(parent, "PopupGiftCapsule").Hidden();
+  const auto root = PrizeStage(parent, "PopupGiftCapsule");
   const auto popup = root.Add<PopupGiftCapsule>();
   popup->formCapsules = form;
   DressReveal(popup, BIND(popup, PopupGiftCapsule, OnClickOk), 2 * kTileSide + 24);
-  for (int kind = 0; kind < CapsuleReward::kTeammate; ++kind)
-    popup->lst_SprGift.push_back(SpriteOf(kRewardIcons[kind]));
+  for (const RewardType type : CapsuleReward::kTypes) popup->lst_SprGift.push_back(SpriteOf(IconOf(type)));
 
   const std::array rows{Row(root).At(0, kTileSide / 2 + 12), Row(root).At(0, -kTileSide / 2 - 12)};
   for (int slot = 0; slot < kDrawsPerBatch; ++slot) {

@@ -1,5 +1,6 @@
 // The gifts for passing story levels, and the home screen's button that leads to them.
 #include "scenes/menu/store/menu_store.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "shop/packs/form_pass_lv_pack.h"
 #include "widgets/kit.h"
@@ -26,9 +27,9 @@ FormPassLvPack::Cell BuildCell(Ref<FormPassLvPack> form, Ref<Object> panel, int 
           .shine = shine};
 }
 
-void AddRow(Ref<FormPassLvPack> form, Ref<Object> panel, int row, const char* portrait) {
+void AddRow(Ref<FormPassLvPack> form, Ref<Object> panel, int row) {
   const float y = row == 0 ? 20 : -190;
-  Picture(panel, portrait, 150).At(-780, y);
+  Picture(panel, kHeroLooks[row].Portrait(0), 150).At(-780, y);
   for (int column = 0; column < FormPassLvPack::kGiftsPerRow; ++column) {
     const int id = row * FormPassLvPack::kGiftsPerRow + column;
     (row == 0 ? form->lst_ObjHero1 : form->lst_ObjHero2).push_back(BuildCell(form, panel, id, y));
@@ -48,17 +49,18 @@ void AddPassLevelPack(const MenuScene& scene) {
 
   const auto tabs = Row(panel).At(0, 276);
   for (const auto track : {Beginner, Master}) {
-    const auto tab = track == Master ? Tab(tabs, Phrase("store.master"), Icon::Crown) : Tab(tabs, Phrase("store.beginner"), Icon::Star);
+    const auto tab = track == Master ? Tab(tabs, Phrase("store.master"), Icon::Crown)
+                                     : Tab(tabs, Phrase("store.beginner"), Icon::Star);
     form->lst_TabLight.push_back(tab.Width(380).OnClick(BIND(form, FormPassLvPack, OpenTrack, track)).Highlight());
   }
 
   Label(panel, Key::Level, Style::Small).Tint(kMuted).Width(150).At(-780, 172);
   Plate(panel, kEdge, ColumnX(9) - ColumnX(0), 8).At((ColumnX(0) + ColumnX(9)) / 2, 172);
   for (int column = 0; column < FormPassLvPack::kGiftsPerRow; ++column) {
-    form->lst_txtLevel.push_back(Label(Picture(panel, "ui/round", 84).At(ColumnX(column), 172), Style::Strong).At(0, 2));
+    form->lst_txtLevel.push_back(
+        Label(Picture(panel, "ui/round", 84).At(ColumnX(column), 172), Style::Strong).At(0, 2));
   }
-  AddRow(form, panel, 0, "portraits/heroes/tarok_0");
-  AddRow(form, panel, 1, "portraits/heroes/morrin_0");
+  for (const int row : {0, 1}) AddRow(form, panel, row);
   Label(panel, Phrase("store.pass_hint"), Style::Small).Tint(kMuted).Bottom(0, 68);
 
   const auto button = SecondaryButton(scene.moneyPackSlot, Phrase("store.level_gifts"), Icon::Gift).Size(380, 82);

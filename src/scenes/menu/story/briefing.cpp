@@ -1,8 +1,8 @@
 // The briefing: the hero on the left, the enemies on the right, and rewards and boosters between them, over Play.
 #include "engine/anim/animator.h"
 #include "engine/data/resources.h"
-#include "scenes/menu/shell/hero_looks.h"
 #include "scenes/menu/story/story.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "screens/story/form_story_play.h"
 #include "screens/story/popup_level.h"
 #include "widgets/kit.h"

@@ -1,10 +1,10 @@
 // The two story maps: pages of country, each as wide as the screen, with a button on every stop of the path.
 #include "engine/data/resources.h"
 #include "engine/ui/scroll_snap.h"
-#include "scenes/menu/shell/hero_looks.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/dev_shelf.h"
 #include "scenes/shared/guides.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/story/button_level.h"
 #include "screens/story/form_story_play.h"

@@ -8,7 +8,7 @@
 #include "profile/hero_pack_grant.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/shared/rewards/celebration.h"
-#include "scenes/shared/service_buttons.h"
+#include "scenes/shared/store/store.h"
 #include "screens/motion/anim_ation_hero.h"
 #include "shop/hero_packs/form_buy_sales.h"
 #include "shop/hero_packs/form_pack_morrin.h"
@@ -47,11 +47,6 @@ OfferDialog BuildOfferDialog(Ref<Object> parent, HeroPack& pack, const Words& ti
 void AddBenefit(Ref<Object> well, float y, const Art& icon, const Words& words) {
   Picture(well, icon, 76).Left(70, y);
   Label(well, words).Size(450, 84).AlignLeft().Left(130, y);
-}
-
-void Sell(Widget<Button> buy, int itemId, WhereLogIAP where) {
-  NotePurchase(buy, itemId, where);
-  ShowStorePrice(buy.Caption(), itemId);
 }
 
 Ref<CountDownTimes> AddCountDown(Ref<Object> object, CountDown countDown) {
@@ -122,7 +117,7 @@ void BuildMorrinOffer(Ref<Object> parent, Ref<FormPackMorrin> pack, Action close
   AddBenefit(offer.well, 0, Icon::Heart, Phrase("heroes.more_health"));
   AddBenefit(offer.well, -90, Icon::Swords, Phrase("heroes.stronger_skills"));
   parent->Add<TimerPackMorrin>()->txtTime = offer.timeLeft;
-  Sell(offer.buy.OnClick(BIND(pack, FormPackMorrin, OnClickBuyPack)), item::kMorrinPack, where);
+  SellWith(offer.buy, BIND(pack, FormPackMorrin, OnClickBuyPack), item::kMorrinPack, where);
 }
 
 Ref<HeroPack> BuildUnlockPack(Ref<Object> parent, Hero hero, Action close) {
@@ -141,7 +136,7 @@ Ref<HeroPack> BuildUnlockPack(Ref<Object> parent, Hero hero, Action close) {
   AddBenefit(offer.well, 90, LooksOf(hero).Mask(), Phrase("heroes.yours_for_ever"));
   AddBenefit(offer.well, 0, Icon::Map, Phrase("heroes.own_story"));
   AddBenefit(offer.well, -90, Icon::Swords, Phrase("heroes.own_skills"));
-  Sell(offer.buy.OnClick(std::move(buy)), pack->ItemId(), WhereLogIAP::PackMenu);
+  SellWith(offer.buy, std::move(buy), pack->ItemId(), WhereLogIAP::PackMenu);
 
   pack->levelActive = 1;
   pack->keyTimeCountDown = isOltar ? "OltarPack_End" : "BraskPack_End";

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "engine/ui/action.h"
-#include "scenes/menu/shell/hero_looks.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "widgets/widget.h"
 
 namespace dusk {
 
 class AnimAtionHero;
 class Skeleton;
-
-inline const HeroLook& LooksOf(Hero hero) { return kHeroLooks.at(static_cast<int>(hero) - 1); }
 
 // A ring of runes lying flat, to hover over.
 kit::Widget<Object> RuneFloor(Ref<Object> parent, Color light, float width);

@@ -9,6 +9,36 @@ namespace dusk {
 
 using namespace kit;
 
+namespace {
+
+struct RewardIcons {
+  Icon one, pile;
+};
+
+// By `RewardType`.
+constexpr RewardIcons kRewardIcons[] = {
+    {Icon::Coin, Icon::CoinPile},           {Icon::Gem, Icon::GemPile},
+    {Icon::Bean, Icon::BeanPile},           {Icon::Capsule, Icon::Capsule},
+    {Icon::CapsuleRare, Icon::CapsuleRare}, {Icon::BoosterHp, Icon::BoosterHp},
+    {Icon::BoosterDmg, Icon::BoosterDmg},
+};
+
+}  // namespace
+
+Icon IconOf(RewardType type) { return kRewardIcons[static_cast<int>(type)].one; }
+
+Icon PileOf(RewardType type) { return kRewardIcons[static_cast<int>(type)].pile; }
+
+std::vector<Sprite> RewardPiles() {
+  std::vector<Sprite> piles;
+  for (const RewardIcons& icons : kRewardIcons) piles.push_back(SpriteOf(icons.pile));
+  return piles;
+}
+
+Widget<CanvasGroup> PrizeStage(Ref<Object> parent, std::string name) {
+  return Modal(parent, std::move(name)).Tint(kInk.WithAlpha(0.92f)).Hidden();
+}
+
 Widget<Object> Confetti(Ref<Object> parent) {
   const auto group = Group(parent).Named("Confetti");
   const auto paper = group.Add<ParticleSystem>();

@@ -5,6 +5,7 @@
 #include "core/sound/auto_sounds.h"
 #include "core/sound/clip_bank.h"
 #include "engine/anim/tween_animation.h"
+#include "profile/hero.h"
 #include "rewards/popups/form_gift_reward.h"
 #include "rewards/popups/form_gift_teammate.h"
 #include "rewards/popups/popup_gift.h"
@@ -20,19 +21,7 @@ using namespace kit;
 
 namespace {
 
-constexpr int kTeammates = 6;
 constexpr int kRewardListCells = 12;
-
-std::vector<Sprite> SpritesOf(std::initializer_list<Icon> icons) {
-  std::vector<Sprite> sprites;
-  for (const Icon icon : icons) sprites.push_back(SpriteOf(icon));
-  return sprites;
-}
-
-// Darker than other popups, as the prize has no panel behind it.
-Widget<CanvasGroup> Stage(Ref<Object> parent, std::string name) {
-  return Modal(parent, std::move(name)).Tint(kInk.WithAlpha(0.92f)).Hidden();
-}
 
 // One prize in its light, under a ribbon. The main component is its amount.
 Widget<Text> SinglePrize(Ref<Object> parent, Icon icon) {
@@ -67,9 +56,9 @@ Ref<PopupGiftReward> RewardCell(Ref<Object> grid) {
 }  // namespace
 
 Ref<FormGiftReward> BuildGiftReward(Ref<Object> parent) {
-  const auto root = Stage(parent, "FormGiftReward");
+  const auto root = PrizeStage(parent, "FormGiftReward");
   const auto form = root.Add<FormGiftReward>();
-  form->lst_SprGift = SpritesOf({Icon::BoosterHp, Icon::BoosterDmg, Icon::CoinPile, Icon::GemPile, Icon::BeanPile});
+  for (const RewardType type : FormGiftReward::kGifts) form->lst_SprGift.push_back(SpriteOf(PileOf(type)));
   form->audioSource = AddSound(root, {});
   form->lst_AudioClip = ClipBank::Load("Reward.reveal").Clips();
 
@@ -83,13 +72,13 @@ Ref<FormGiftReward> BuildGiftReward(Ref<Object> parent) {
 }
 
 Ref<FormGiftTeammate> BuildGiftTeammate(Ref<Object> parent) {
-  const auto root = Stage(parent, "FormGiftTeammate");
+  const auto root = PrizeStage(parent, "FormGiftTeammate");
   const auto form = root.Add<FormGiftTeammate>();
   root.Add<AudioControl>(AddSound(root, "sound/level_up"));
 
   Halo(root, 820, kTeal).At(0, 70).PopIn();
   Ribbon(root, Upper(Phrase("rewards.new_teammate")), 860, Tone::Teal).At(0, 400).PopIn();
-  for (int i = 0; i < kTeammates; ++i) {
+  for (int i = 0; i < kTeammateCount; ++i) {
     const auto art = Group(root).At(0, 70).Hidden().PopIn(0.2f);
     Figure(art, "friends/teammate_" + std::to_string(i), 3.2f);
     form->lstTeamate.push_back(art);
@@ -118,7 +107,7 @@ Ref<PopupGift> BuildVipGift(Ref<Object> parent) {
 }
 
 Ref<PopupReward> BuildCoinReward(Ref<Object> parent) {
-  const auto root = Stage(parent, "PopupReward");
+  const auto root = PrizeStage(parent, "PopupReward");
   const auto popup = root.Add<PopupReward>();
   popup->myAudio = AddSound(root, "sound/coin_reward");
 
@@ -144,8 +133,7 @@ Ref<UIReward> BuildRewardList(Ref<Object> parent) {
   const auto root = Modal(parent, "UIReward").Hidden();
   const auto list = root.Add<UIReward>();
   list->openAudioSource = AddSound(root, "sound/gift_open");
-  list->lstIconReward = SpritesOf({Icon::CoinPile, Icon::GemPile, Icon::BeanPile, Icon::Capsule, Icon::CapsuleRare,
-                                   Icon::BoosterHp, Icon::BoosterDmg});
+  list->lstIconReward = RewardPiles();
 
   const auto stage = Group(root).At(0, 30).Scale(1.35f);
   const auto frame = Panel(stage, 1180, 0).Into(list->popup);

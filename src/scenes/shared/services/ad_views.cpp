@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/time/random.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/services/ad_clip.h"
 #include "scenes/shared/services/services.h"
 #include "services/ads/local_ads.h"
@@ -13,7 +14,6 @@ using namespace kit;
 
 constexpr std::array kTips{Key::Tip1, Key::Tip2, Key::Tip3,  Key::Tip4,  Key::Tip5,  Key::Tip6, Key::Tip7,
                            Key::Tip8, Key::Tip9, Key::Tip10, Key::Tip11, Key::Tip12, Key::Tip13};
-constexpr std::array kTipsters{"heroes/tarok", "heroes/morrin", "heroes/oltar", "heroes/brask"};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ Ref<Object> BuildTipCard(Ref<LocalAds> ads) {
 
   const auto portrait = Group(card).At(-370, 0);
   Rays(portrait, 520, kViolet);
-  Figure(portrait, Random::Pick(kTipsters), 1.5f, "asc_3", "idle_3")->isUnscaled = true;
+  Figure(portrait, Random::Pick(kHeroLooks).Rig(), 1.5f, "asc_3", "idle_3")->isUnscaled = true;
 
   const auto well = Inset(card, 740, 320).At(220, 80);
   Label(well, Random::Pick(kTips), Style::Heading).Fill(36);

@@ -1,4 +1,5 @@
 #include "core/util/format.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/services/services.h"
 #include "services/ks_interface.h"
 #include "services/store/local_store.h"
@@ -16,8 +17,8 @@ struct Goods {
 };
 
 Goods HeroGoods(int itemId) {
-  const std::string hero = itemId == item::kMorrinPack ? "morrin" : itemId == item::kOltarPack ? "oltar" : "brask";
-  return {Sprite("portraits/heroes/" + hero + "_4"), Key::HeroPack};
+  const Hero hero = itemId == item::kMorrinPack ? Hero::Morrin : itemId == item::kOltarPack ? Hero::Oltar : Hero::Brask;
+  return {Sprite(LooksOf(hero).Portrait(4)), Key::HeroPack};
 }
 
 Goods GoodsOf(int itemId) {

@@ -140,11 +140,12 @@ void AddBoosterPage(const Builder& shop) {
   const auto row = Row(page, kGap).At(0, -56);
   for (int index = 0; index < std::ssize(kBoosterOffers); ++index) {
     const BoosterOffer& offer = kBoosterOffers[index];
-    const auto card = offer.isHealth ? OfferCard(row, {356, 720}, Phrase("store.hp_booster"), Icon::BoosterHp, kGreen,
-                                                 Phrase("store.hp_effect"))
-                                     : OfferCard(row, {356, 720}, Phrase("store.dmg_booster"), Icon::BoosterDmg, kEmber,
-                                                 Phrase("store.dmg_effect"));
-    Label(card, "x" + std::to_string(offer.amount), Style::Title).Tint(kGold).At(0, -76);
+    const auto card =
+        offer.boosters.Type == RewardType::BoosterHP
+            ? OfferCard(row, {356, 720}, Phrase("store.hp_booster"), Icon::BoosterHp, kGreen, Phrase("store.hp_effect"))
+            : OfferCard(row, {356, 720}, Phrase("store.dmg_booster"), Icon::BoosterDmg, kEmber,
+                        Phrase("store.dmg_effect"));
+    Label(card, "x" + std::to_string(offer.boosters.Number), Style::Title).Tint(kGold).At(0, -76);
     PriceButton(card, Icon::Gem, std::to_string(offer.gems), Tone::Violet)
         .Bottom(0, 68)
         .OnClick(BIND(shop.form, FormCoins, BuyBooster, index));

@@ -1,5 +1,6 @@
 // The offer of a money pack, and the popup that shows what a bought one held.
 #include "scenes/shared/common_screens.h"
+#include "scenes/shared/rewards/celebration.h"
 #include "scenes/shared/store/pack_looks.h"
 #include "scenes/shared/store/store.h"
 #include "shop/packs/form_pack_iap.h"
@@ -54,7 +55,8 @@ Ref<FormPackIAP> BuildPackOffer(Ref<Object> parent, WhereLogIAP where) {
   const auto timer = Inset(panel, 480, 72).Bottom(-385, 76);
   Picture(timer, Icon::Clock, 52).Left(44);
   Label(timer, Key::EndIn, Style::Small).Width(200).At(-50, 0);
-  for (auto& countdown : form->countdowns) countdown.label = Label(timer, Style::Strong).Tint(kGold).Width(180).Right(104);
+  for (auto& countdown : form->countdowns)
+    countdown.label = Label(timer, Style::Strong).Tint(kGold).Width(180).Right(104);
 
   if (where == WhereLogIAP::PackMenu) {
     form->obj_LoadingIAP = Modal(root, "PackWait").Hidden();
@@ -65,7 +67,7 @@ Ref<FormPackIAP> BuildPackOffer(Ref<Object> parent, WhereLogIAP where) {
 
 Ref<PopupGiftPack> BuildPackContents(Ref<Object> parent) {
   constexpr float kTileSide = 280;
-  const auto root = Modal(parent, "PopupGiftPack").Hidden();
+  const auto root = PrizeStage(parent, "PopupGiftPack");
   const auto popup = root.Add<PopupGiftPack>();
   DressReveal(popup, BIND(popup, PopupGiftPack, OnClickOk), kTileSide + 60);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "profile/hero.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -11,8 +12,8 @@ struct PackLook {
   Phrase name;
   kit::Tone tone;
   Color light;
-  const char* rig;
-  const char* skin;
+  Hero hero;
+  int level;
   std::array<kit::Icon, 3> treasure;  // left, right, middle
 };
 

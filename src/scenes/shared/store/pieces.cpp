@@ -9,11 +9,14 @@
 namespace dusk {
 using namespace kit;
 
-Widget<Button> BuyButton(Ref<Object> parent, Tone tone, Action buy, int itemId, WhereLogIAP where) {
-  const auto button = TextButton(parent, tone, {}).OnClick(std::move(buy));
-  NotePurchase(button, itemId, where);
+Widget<Button> SellWith(Widget<Button> button, Action buy, int itemId, WhereLogIAP where) {
+  NotePurchase(button.OnClick(std::move(buy)), itemId, where);
   ShowStorePrice(button.Caption(), itemId);
   return button;
+}
+
+Widget<Button> BuyButton(Ref<Object> parent, Tone tone, Action buy, int itemId, WhereLogIAP where) {
+  return SellWith(TextButton(parent, tone, {}), std::move(buy), itemId, where);
 }
 
 void StrikeOut(Ref<Object> label, float width) { Picture(label, "ui/pixel", width, 4).Tint(kRose).Turn(5); }
@@ -44,7 +47,6 @@ Ref<ParticleSystem> SparkBurst(Ref<Object> parent, int count, float speed) {
 
 void DressReveal(Ref<RevealPopup> popup, Action ok, float height) {
   const Ref<Object> root = popup->Self();
-  root->Get<Image>()->color.a = 0.93f;
   Rays(root, 900).PopIn();
   Confetti(root).At(0, height / 2);
   Ribbon(root, Upper(Key::Congratulations), 900, Tone::Rose).At(0, height / 2 + 130).PopIn();

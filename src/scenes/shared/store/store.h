@@ -27,7 +27,8 @@ CurrencyShop BuildCurrencyShop(Ref<Object> parent, Ref<PopupInfor> message, Wher
 Ref<FormPackIAP> BuildPackOffer(Ref<Object> parent, WhereLogIAP where);
 Ref<PopupGiftPack> BuildPackContents(Ref<Object> parent);
 
-// A button that shows the store's price of the item.
+// Binds a button and has it show the store's price of the item; the second makes a new one.
+kit::Widget<Button> SellWith(kit::Widget<Button> button, Action buy, int itemId, WhereLogIAP where);
 kit::Widget<Button> BuyButton(Ref<Object> parent, kit::Tone tone, Action buy, int itemId, WhereLogIAP where);
 // Draws a line through the middle of a label.
 void StrikeOut(Ref<Object> label, float width);

@@ -1,4 +1,4 @@
-// How the menu shows each playable hero.
+// How the screens of both scenes show each playable hero.
 #pragma once
 
 #include <array>
@@ -35,5 +35,7 @@ inline constexpr std::array kHeroLooks{
     HeroLook{3, "oltar", kit::kGreen},
     HeroLook{4, "brask", kit::kBlue},
 };
+
+inline const HeroLook& LooksOf(Hero hero) { return kHeroLooks.at(static_cast<int>(hero) - 1); }
 
 }  // namespace dusk
