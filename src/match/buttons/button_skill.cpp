@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_banks.h"
 #include "core/ui/event_listener.h"
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fighters/hero/player_view.h"
@@ -38,6 +39,7 @@ void ButtonSkillBase::HandlerSkill() {
   if (!isActived) {
     manager->soundUI->PlayListSoundUi(SoundUI::kRefuse);
   } else if (manager->IsFighting() && !manager->isNewTutorial) {
+    Log::Debug("{} is used", Owner().name);
     GameView::instance->playerView->ActionSkill(indexSkill);
   }
 }

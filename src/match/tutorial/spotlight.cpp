@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +25,8 @@ void Place(Ref<Object> object, Rect rect) {
 bool CanBePressed(Ref<Button> button, const HitMap& hits) {
   const Rect rect = button->Self()->WorldRect();
   const Vec2 centre = Canvas::WorldToScreen((rect.min + rect.max) / 2.f);
-  return button->IsInteractable() && PressHandlerOf(hits.At(centre)) == Ref<PointerHandler>(button);
+  const bool isInWindow = Rect{Vec2(0), Screen::Size()}.Contains(centre);
+  return isInWindow && button->IsInteractable() && PressHandlerOf(hits.At(centre)) == Ref<PointerHandler>(button);
 }
 
 // A round button has its caption underneath.
