@@ -40,6 +40,7 @@ void FormTab::OnClickBack() {
   SetActiveButtonSetting(true);
   if (CloseDailyGift()) return;
   uimanager->PlaySoundClick();
+  if (IsWheelSpinning()) return;
   if (idTab == TabId::kHome || tab_Prev == TabId::kTitle) {
     if (!CloseCover()) BackToTitle();
     return;
@@ -63,7 +64,6 @@ bool FormTab::CloseCapsules() { return HideIfShown(uimanager->formCapsules->Self
 
 // Closes the first of the panels that lie over home, and answers whether there was one.
 bool FormTab::CloseCover() {
-  if (IsWheelSpinning()) return true;
   for (const int tabId : {TabId::kDailyTasks, TabId::kWheel, TabId::kVip}) {
     if (CloseIfOpen(uimanager->ScreenOf(tabId))) return true;
   }
