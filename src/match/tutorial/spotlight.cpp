@@ -16,6 +16,8 @@ constexpr float kFadeInSeconds = 0.25f;
 constexpr float kOpeningMarginPixels = 12;
 constexpr float kScreenMarginPixels = 24;
 constexpr float kBubbleGapPixels = 130;  // room for the hand
+constexpr Vec2 kLargestBubblePixels{720, 280};
+constexpr Vec2 kBubblePaddingPixels{44, 30};
 
 void Place(Ref<Object> object, Rect rect) {
   object->SetAnchoredPosition((rect.min + rect.max) / 2.f);
@@ -48,6 +50,7 @@ void Spotlight::PointAt(Cue cue, std::function<void()> onOver) {
   Clear();
   caption->text.clear();
   for (const Caption& line : cue.caption) caption->text += (caption->text.empty() ? "" : "\n") + Tr(line);
+  FitBubble();
   cue_ = std::move(cue);
   onOver_ = std::move(onOver);
   seconds_ = missingSeconds_ = 0;
@@ -99,6 +102,11 @@ void Spotlight::Light(Ref<Button> button) {
   });
 }
 
+void Spotlight::FitBubble() {
+  bubble->SetSize(kLargestBubblePixels);
+  bubble->SetSize(glm::min(caption->FittedSize() + 2.f * kBubblePaddingPixels, kLargestBubblePixels));
+}
+
 void Spotlight::Surround(Rect opening) {
   const Rect all = Self()->LocalRect();
   Place(blinds[0], {all.min, {opening.min.x, all.max.y}});
@@ -107,15 +115,17 @@ void Spotlight::Surround(Rect opening) {
   Place(blinds[3], {{opening.min.x, opening.max.y}, {opening.max.x, all.max.y}});
   Place(frame, opening);
 
-  // The hand and the bubble go on the side that faces the middle of the screen.
   const Vec2 centre = (opening.min + opening.max) / 2.f;
-  const bool isBelow = centre.y > 0;
-  const float edge = isBelow ? opening.min.y : opening.max.y;
-  hand->SetAnchoredPosition({centre.x, edge});
-  hand->SetAngle(isBelow ? 0 : 180);
+  Vec2 away{0, centre.y > 0 ? -1 : 1};
+  if (cue_->side != Side::Inward) away = {cue_->side == Side::Left ? -1 : 1, 0};
+  const Vec2 edge = centre + away * (opening.max - centre);
+  hand->SetAnchoredPosition(edge);
+  hand->SetAngle(glm::degrees(std::atan2(away.x, -away.y)));
+  // Its wrist trails to one side, which should not be over the screen's edge.
+  hand->SetLocalScale({centre.x * away.y < 0 ? -1 : 1, 1, 1});
 
   const Vec2 half = bubble->Size() / 2.f;
-  const Vec2 wanted{centre.x, edge + (isBelow ? -1 : 1) * (kBubbleGapPixels + half.y)};
+  const Vec2 wanted = edge + away * (half + kBubbleGapPixels);
   const Vec2 reach = all.max - half - kScreenMarginPixels;
   bubble->SetAnchoredPosition(glm::clamp(wanted, -reach, reach));
 }

@@ -20,11 +20,15 @@ class Text;
 
 class Spotlight : public Component {
  public:
+  // Where the hand and the bubble stand. `Inward` is above or below, whichever faces the middle of the screen.
+  enum class Side { Inward, Left, Right };
+
   struct Cue {
     std::vector<std::string> buttons;  // Binding names; the first that can be pressed is lit.
     std::vector<Caption> caption;      // One line each.
     float delaySeconds = 0;            // The shade stays clear this long, to let the screen be seen.
     bool endsOnPress = true;
+    Side side = Side::Inward;
   };
 
   static constexpr float kPatienceSeconds = 6;
@@ -45,6 +49,7 @@ class Spotlight : public Component {
  private:
   std::vector<Ref<Button>> FindButtons() const;
   void Light(Ref<Button> button);
+  void FitBubble();
   void Surround(Rect opening);
   void End();
 

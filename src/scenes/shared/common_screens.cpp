@@ -1,10 +1,11 @@
 #include "scenes/shared/common_screens.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/time/time.h"
 #include "engine/ui/panel_mover.h"
 #include "profile/config_manager.h"
 #include "scenes/shared/heroes/hero_looks.h"
-#include "scenes/shared/redraw.h"
+#include "scenes/shared/hooks.h"
 #include "screens/form_loading.h"
 #include "screens/form_tab.h"
 #include "screens/notices/form_notifi_achie.h"
@@ -71,6 +72,19 @@ Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent) {
   return popup;
 }
 
+LoadingPanel AddLoadingPanel(Ref<Object> parent) {
+  const auto panel = Panel(parent, 1400, 230).Bottom(0, 145).PopIn();
+  Chip(panel, Upper(Phrase("menu.tip")), 240, kViolet).Top(0, 2);
+  const auto tip = Label(panel).Size(1280, 90).At(0, 34);
+  const auto bar = ProgressBar(panel, 860, 40, kGold).At(80, -50);
+  bar->fillAmount = 0;
+  // A light runs along the bar, which stays empty while the tip is read.
+  const auto light = Picture(Group(panel, 844, 26).At(80, -50).Clip(), "ui/band", 320, 26).Tint(kGold.WithAlpha(0.7f));
+  WhileShown(light, [light] { light.At(1160 * static_cast<float>(std::fmod(Time::UnscaledNow(), 1)) - 580, 0); });
+  Label(panel, Key::Loading, Style::Strong).Width(270).At(-505, -50).Pulse(0.03f);
+  return {panel, tip, bar, Label(panel, "0%", Style::Strong).Width(130).At(585, -50).Tint(kGold)};
+}
+
 Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent) {
   const auto page = Page(parent, "FormLoading").Hidden();
   const auto form = page.Add<FormLoading>();
@@ -78,13 +92,10 @@ Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent) {
   Backdrop(page, "Background/bg_2")->raycastTarget = true;
   AddTraveller(page);
 
-  const auto panel = Panel(page, 1400, 290).Bottom(0, 190);
-  Chip(panel, Upper(Phrase("menu.tip")), 240, kViolet).Top(0, 2);
-  form->txt_Tips = Label(panel).Size(1280, 110).At(0, 46);
-  form->loadingbar = ProgressBar(panel, 860, 40, kGold).At(80, -66);
-  form->loadingbar->fillAmount = 0;
-  Label(panel, Key::Loading, Style::Strong).Width(270).At(-505, -66).Pulse(0.03f);
-  form->txtpercent = Label(panel, "0%", Style::Strong).Width(130).At(585, -66).Tint(kGold);
+  const LoadingPanel panel = AddLoadingPanel(page);
+  form->txt_Tips = panel.tip;
+  form->loadingbar = panel.bar;
+  form->txtpercent = panel.percent;
   return form;
 }
 

@@ -10,12 +10,22 @@ class FormLoadingGame;
 class FormNotifiAchie;
 class FormTab;
 class FormTut;
+class Image;
 class PopupInfor;
+class Text;
 class UIManager;
+
+struct LoadingPanel {
+  Ref<Object> root;
+  Ref<Text> tip;
+  Ref<Image> bar;
+  Ref<Text> percent;
+};
 
 // Without a menu controller it is the battle's bar: no Settings, and Back closes the currency shop.
 Ref<FormTab> BuildTopBar(Ref<Object> parent, Ref<UIManager> ui = nullptr);
 Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent);
+LoadingPanel AddLoadingPanel(Ref<Object> parent);
 Ref<FormLoading> BuildLoadingScreen(Ref<Object> parent);
 // The cover between a match and the menu.
 Ref<FormLoadingGame> BuildReturnCover(Ref<Object> parent);

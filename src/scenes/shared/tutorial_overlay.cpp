@@ -7,9 +7,11 @@ namespace {
 
 using namespace kit;
 using enum FormTut::Highlight;
+using enum Spotlight::Side;
 
-constexpr float kShadeOpacity = 0.72f;
+constexpr float kShadeOpacity = 0.62f;
 constexpr float kCelebrationSeconds = 2.6f;
+constexpr float kLevelListWidthPixels = 520;
 
 // The button that each step of a lesson points at, and what it says.
 std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
@@ -20,8 +22,8 @@ std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
       {btnBackMenu, {{"FormEndGame.BackHome"}, {Key::NowBackToMainMenuToGetASurpriseThing}, kCelebrationSeconds}},
 
       // The hero shop.
-      {btnUnlock, {{"FormShopHeroes.BuyTransform"}, {Key::UnlockPalloLevel3Now}}},
-      {btnOkTrans, {{"PopupBuyHeroes.OnOk"}, {Key::TapToContinue}, 1}},
+      {btnUnlock, {{"FormShopHeroes.BuyTransform"}, {Key::UnlockPalloLevel3Now}, 0, true, Left}},
+      {btnOkTrans, {{"PopupBuyHeroes.OnOk"}, {Key::TapToContinue}, 1.5f, true, Left}},
       {btnPlayInShop, {{"FormShopHeroes.GoPlay"}, {Key::FeelTheStrengthOfPalloLevel3Now}}},
 
       // Capsules and teammates.
@@ -39,7 +41,7 @@ std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
       {btnLevel1, {{"FormStoryPlay.LoadDataBossLevel:0"}, {Phrase("lesson.pick_level")}}},
       {btnLevel2, {{"FormStoryPlay.LoadDataBossLevel:1"}, {Phrase("lesson.pick_level")}}},
       {btnLevel6, {{"FormStoryPlay.LoadDataBossLevel:5"}, {Phrase("lesson.pick_level")}}},
-      {imgbtnPlayGame, {{"PopupLevel.OnclickPlay"}, {Phrase("lesson.play")}}},
+      {imgbtnPlayGame, {{"PopupLevel.OnclickPlay"}, {Phrase("lesson.play")}, 1, true, Right}},
   };
 }
 
@@ -57,22 +59,26 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   return spotlight;
 }
 
-// A page that a tap anywhere moves on.
-Widget<CanvasGroup> TapPage(Ref<Object> root, std::string name, Action next) {
-  const auto page = Modal(root, std::move(name)).Tint(kInk.WithAlpha(0.94f)).Hidden();
+// A page that a tap anywhere moves on. Its shade leaves a strip along the left edge clear.
+Widget<CanvasGroup> TapPage(Ref<Object> root, std::string name, Action next, float clearPixels = 0) {
+  const auto page = Page(root, std::move(name)).Hidden();
+  Dimmer(page, 0.9f).Fill(clearPixels, 0, 0, 0);
   HitArea(page).OnClick(std::move(next));
-  Label(page, Key::TapToContinue, Style::Strong).Bottom(0, 110).Tint(kGold).Pulse();
   return page;
 }
 
+void AddTapHint(Ref<Object> page, float x, float y) {
+  Label(page, Key::TapToContinue, Style::Strong).Width(700).At(x, y).Tint(kGold).Pulse();
+}
+
+// The hand strokes the hero shop's own list of levels.
 Ref<Object> BuildScrollPage(Ref<Object> root, Ref<FormTut> form) {
-  const auto page = TapPage(root, "ScrollLesson", BIND(form, FormTut, OnNextTransform));
-  for (int level = 0; level < 3; ++level) {
-    const auto cell = Picture(page, level == 2 ? "ui/card_gold" : "ui/card", 220, 200).At(-330, 260 - 220 * level);
-    Picture(cell, "portraits/heroes/tarok_" + std::to_string(level), 170);
-  }
-  PointingHand(Group(page).At(-230, -20).Bob(150, 1.8f));
-  Bubble(page, Key::SwipeUpToSelectPalloHigherLevel, 680, 190).At(300, 60).FontSize(40);
+  const auto page = TapPage(root, "ScrollLesson", BIND(form, FormTut, OnNextTransform), kLevelListWidthPixels);
+  Picture(page, "ui/band", 1080, 6).Tint(kGold).Turn(90).Left(kLevelListWidthPixels);
+  PointingHand(Group(page).Left(380, -40).Bob(150, 1.8f));
+  const auto words = Group(page).Left(kLevelListWidthPixels + 460);
+  Bubble(words, Key::SwipeUpToSelectPalloHigherLevel, 680, 190).FontSize(40);
+  AddTapHint(words, 0, -170);
   return page;
 }
 
@@ -82,6 +88,7 @@ Ref<Object> BuildTeammatePage(Ref<Object> root, Ref<FormTut> form) {
   Figure(page, "friends/teammate_0", 3).At(0, 150);
   Label(page, Key::ThatsGreatYouHadATeammate, Style::Title).At(0, -140).Tint(kGold);
   Label(page, Key::HeWillIncrease10HPForYou, Style::Strong).At(0, -230);
+  AddTapHint(page, 0, -430);
   return page;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kHeroPlace{-500, 70};
+constexpr Vec2 kHeroPlace{-480, 40};
 constexpr float kBarHeightPixels = 112;
 
 std::vector<Sprite> MoonAndSun(const std::string& hero) {

@@ -1,7 +1,7 @@
 // Home: the story cards and the offers, between two columns of round buttons and over the row that ends in Play.
 #include "engine/render/camera.h"
 #include "scenes/menu/shell/shell.h"
-#include "scenes/shared/redraw.h"
+#include "scenes/shared/hooks.h"
 #include "screens/home/form_home.h"
 #include "screens/settings/popup_paper.h"
 #include "screens/ui_manager.h"
@@ -83,9 +83,12 @@ void AddNotices(const MenuScene& scene, Ref<Object> page) {
   const auto notice = Bubble(page, {}, 760, 150).At(-336, -110).PopIn().Hidden();
   home->popup_NotUnlock = notice.CaptionInto(home->txtNotUnlock).Named("NotUnlocked");
 
-  const auto pause = Dimmer(scene.overlay, 0.35f).Named("GiftPause").Hidden();
-  Rays(pause, 440).PopIn();
-  Picture(pause, Icon::Gift, 190).PopIn().Rock(10, 0.4f);
+  // A week's first gift is already on show during the pause, and must not be covered.
+  const auto pause = Dimmer(scene.overlay, 0).Named("GiftPause").Hidden();
+  const auto parcel = Dimmer(pause, 0.35f);
+  Rays(parcel, 440).PopIn();
+  Picture(parcel, Icon::Gift, 190).PopIn().Rock(10, 0.4f);
+  ShowWhile(parcel, [ui = scene.ui] { return !ui->formGiftDay->IsActive(); });
   home->obj_FakeLoading = pause;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/heroes/hero_looks.h"
+#include "scenes/shared/common_screens.h"
 #include "screens/story/popup_level.h"
 #include "widgets/kit.h"
 
@@ -60,12 +61,11 @@ void AddVersus(Ref<PopupLevel> popup) {
   popup->audioSource = stage.Add<AudioSource>();
   popup->audioSource->clip = "sound/versus";
 
-  const auto loading = Plate(stage, kInk.WithAlpha(0.8f), 1400, 170).Bottom(0, 120).PopIn().Hidden();
-  popup->obj_loading = loading;
-  popup->txt_Tips = Label(loading).Size(1320, 80).At(0, 34);
-  popup->img_Run = ProgressBar(loading, 900, 40, kGold).At(0, -42).CaptionInto(popup->txt_Percent);
-  popup->img_Run->fillAmount = 0;
-  popup->txt_Percent->text = "0%";
+  const LoadingPanel loading = AddLoadingPanel(stage);
+  popup->obj_loading = Wrap(loading.root).Hidden();
+  popup->txt_Tips = loading.tip;
+  popup->img_Run = loading.bar;
+  popup->txt_Percent = loading.percent;
 }
 
 }  // namespace dusk

@@ -35,6 +35,8 @@ Ref<Object> BuildAdVideo(Ref<LocalAds> ads) {
 
 Ref<Object> BuildTipCard(Ref<LocalAds> ads) {
   const Ref<Object> root = BuildCover("LocalAds");
+  // A sky of its own makes the card an interlude before the result, whose celebration waits beneath it.
+  Backdrop(root, "Background/bg_2").Tint(kMuted);
   const auto card = Dialog(root, Phrase("services.tip_title"), 1320, 720);
 
   const auto portrait = Group(card).At(-370, 0);
