@@ -54,7 +54,7 @@ inline constexpr std::array<Product, item::kCount> kProducts{{
     {"ac_gempack7", 50},
     {"ac_gempack8", 100},
     {},
-    {"ac_morrina", 3},
+    {"ac_morrina", 1},
     {},
     {"ac_removeadsforever", 3},
     {"ac_doublecoinpack", 5},
@@ -65,8 +65,8 @@ inline constexpr std::array<Product, item::kCount> kProducts{{
     {"ac_unb_pack", 35},
     {"ac_invin_pack", 45},
     {"ac_perfect_pack", 55},
-    {"ac_oltaro", 5},
-    {"ac_braska", 8},
+    {"ac_oltaro", 3},
+    {"ac_braska", 5},
 }};
 
 inline constexpr std::array kCoinPackCoins{8'000, 20'000, 75'000, 250'000, 700'000, 1'200'000, 2'500'000, 6'000'000};

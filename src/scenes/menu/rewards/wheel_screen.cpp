@@ -36,13 +36,13 @@ struct Slice {
 
 constexpr Color kLight = Color::Hex(0x8468e8), kDark = Color::Hex(0x46338f);
 
-// In the order of the prizes. A level costs up to 50000 coins in the shop, which is why it is so rare here.
+// In the order of the prizes. Levels are so rare that spinning for one costs about what the shop asks.
 constexpr std::array<Slice, FormLuckyWheel::kPrizes.size()> kSlices{{
-    {0.8f, Icon::LevelUp, kGold},
+    {0.35f, Icon::LevelUp, kGold},
     {16, Icon::BoosterDmg, kDark},
-    {33, Icon::CoinPile, kLight},
+    {33.6f, Icon::CoinPile, kLight},
     {14, Icon::Bean, kDark},
-    {0.2f, Icon::LevelUp, kRose},
+    {0.05f, Icon::LevelUp, kRose},
     {10, Icon::GemPile, kDark},
     {16, Icon::BoosterHp, kLight},
     {10, Icon::CoinChest, kDark},
