@@ -98,6 +98,8 @@ class ConfigManager : public Component {
 
   // Matches played and won today, and lost since the game was launched.
   Stored<int> CountMatch, CountMatchWin, CountMatchLose;
+  // Stored, because the spins that a daily task asks for have matches between them.
+  Stored<int> SpinWheelFree{"spinWheelFree", 0, IntRange{0}}, SpinWheelVideo{"spinWheelVideo", 0, IntRange{0}};
 
   // Teammates: the one equipped (-1 for none) and which are recruited.
   Stored<int> KiSelectedTarok;
@@ -128,7 +130,6 @@ class ConfigManager : public Component {
 
   // The rest is not stored.
   bool IsFirstOpenGame = true;
-  int SpinWheelFree = 0, SpinWheelVideo = 0;
 
   // The coming match, as the briefing leaves it for the fight and the settlement.
   bool isUsingBooster1 = false, isUsingBooster2 = false, isDoubleRewarded = false;

@@ -11,11 +11,11 @@ namespace dusk {
 
 void Cooldown::Start(float seconds) {
   end_ = Clock::TrustedNow().AddSeconds(seconds);
-  StoredTime::WriteDateTime(key_, *end_);
+  form_ == Form::Packed ? StoredTime::WriteTimestamp(key_, *end_) : StoredTime::WriteDateTime(key_, *end_);
 }
 
 void Cooldown::Load() {
-  end_ = StoredTime::ReadDateTime(key_);
+  end_ = form_ == Form::Packed ? StoredTime::ReadTimestamp(key_) : StoredTime::ReadDateTime(key_);
   if (!end_ || *end_ <= Clock::TrustedNow()) Clear();
 }
 

@@ -10,7 +10,10 @@ namespace dusk {
 
 class Cooldown {
  public:
-  explicit Cooldown(std::string_view key) : key_(key) {}
+  // How the end is written.
+  enum class Form { Readable, Packed };
+
+  explicit Cooldown(std::string_view key, Form form = Form::Readable) : key_(key), form_(form) {}
 
   void Start(float seconds);
   // Takes up the stored end. One that has passed, or that is no time, is cleared.
@@ -25,6 +28,7 @@ class Cooldown {
   void Clear();
 
   std::string_view key_;
+  Form form_;
   std::optional<DateTime> end_;
 };
 

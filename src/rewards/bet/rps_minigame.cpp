@@ -76,7 +76,7 @@ void RPS_minigam_Controller::OnResetPlay() {
   for (const auto& choice : PlayerChoice) choice->SetActive(true);
 }
 
-void RPS_minigame::OnEnable() {
+void RPS_minigame::OnStart() {
   betCurrency = basicCurrency;
   maxBetCurrency = myCurrency;
 }

@@ -45,7 +45,9 @@ class RPS_minigame : public Component {
  public:
   enum class typeCurrency { Coin, Gem };
 
-  void OnEnable() override;
+  void OnEnable() override { OnStart(); }
+  // Starts over from the smallest bet.
+  void OnStart();
 
   // `type` is "Coin"; any other means gems.
   void AddBetCurrency(std::string_view type);

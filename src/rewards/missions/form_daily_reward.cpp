@@ -35,7 +35,6 @@ void FormDailyReward::RenderItemAll(std::vector<DailyReward> tasks) {
   for (int i = 0; i < std::ssize(tasks); ++i) {
     DailyReward& task = tasks[i];
     if (task.Progress() == task.ValueMax) task.IsReveal = 1;
-    // The flag decides, not the counter: the spins of the day are forgotten with every match.
     const auto row = RowAt(i);
     row->Show(task.StrInfor, MissionRow::StateOf(task.IsReveal, task.IsClaim));
     row->ShowProgress(task.Progress(), task.ValueMax);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "rewards/missions/form_achievement.h"
 #include "rewards/missions/form_daily_reward.h"
+#include "rewards/wheel/form_lucky_wheel.h"
 #include "screens/form_tab.h"
 #include "screens/home/form_home.h"
 #include "screens/ui_manager.h"
@@ -74,7 +75,7 @@ void UIMission::ShowAchievements() {
   DailyTaskClose();
   LightTab(btnDailyTask, txtDailyTaskTitle, false);
   LightTab(btnAchievement, txtAchivementTitle, true);
-  UIAchivement->Open();
+  if (!IsOpen(UIManager::instance->formluckyWheel)) UIAchivement->Open();
 }
 
 void UIMission::LightTab(Ref<Image> button, Ref<Text> title, bool isChosen) {

@@ -1,10 +1,8 @@
 #include "rewards/videos/form_free_coins.h"
 
-#include "core/time/stored_time.h"
 #include "core/time/time_text.h"
 #include "engine/data/text_case.h"
 #include "engine/log.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
@@ -18,7 +16,6 @@
 #include "screens/popup_infor.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
-#include "services/reward_ids.h"
 
 namespace dusk {
 
@@ -28,20 +25,11 @@ constexpr char kJoinedKey[] = "joingr";
 constexpr char kRatedKey[] = "rated";
 constexpr float kOpeningSeconds = 0.8f;
 
-// Takes up the stored cool-down, and answers whether it still runs. One that has passed, or is no time, is cleared.
-bool Restore(FormFreeCoins::Video& video) {
-  const DateTime now = Clock::TrustedNow();
-  const double seconds = (StoredTime::ReadTimestamp(video.key, now) - now).TotalSeconds();
-  video.secondsLeft = std::max(ToInt(seconds), 0);
-  if (seconds > 0) return true;
-  if (!Prefs::GetString(video.key).empty()) Prefs::SetString(video.key, "");
-  video.countdown->SetActive(false);
-  return false;
-}
-
 }  // namespace
 
-bool FormFreeCoins::Video::IsAvailable() const { return !countdown->IsActive() && Prefs::GetString(key).empty(); }
+void FormFreeCoins::Update() {
+  for (RestingVideo* video : {&coinVideo, &gemVideo}) video->Draw(ClockText);
+}
 
 void FormFreeCoins::Open() {
   str_linkGrJoin = KS_Interface::Current->str_linkJoinGr;
@@ -53,61 +41,19 @@ void FormFreeCoins::Open() {
   if (Prefs::GetInt(kRatedKey) == 1) ShowRated();
   animFreeCoin->MoveIn();
   FormBase::Open();
-  for (Video* video : {&coinVideo, &gemVideo}) {
-    if (Restore(*video)) StartTimer(*video);
-  }
+  for (RestingVideo* video : {&coinVideo, &gemVideo}) video->cooldown.Load();
 }
 
 void FormFreeCoins::Close() {
   animFreeCoin->MoveOut();
-  for (Video* video : {&coinVideo, &gemVideo}) {
-    video->timer.Stop();
-    video->countdown->SetActive(false);
-  }
   FormBase::Close();
-}
-
-void FormFreeCoins::OnApplicationPause(bool isPaused) {
-  if (isPaused) return;
-  Restore(coinVideo);
-  Restore(gemVideo);
 }
 
 void FormFreeCoins::_DailyGiftClick() { UIManager::instance->OnClickOpenDailyDay(); }
 
-void FormFreeCoins::WatchVideo() {
-  if (coinVideo.IsAvailable()) KS_Interface::Current->ShowVideoAd(reward::kFreeCoins);
-}
+void FormFreeCoins::CallTimeWatchVideoCoin() { coinVideo.cooldown.Start(KS_Interface::Current->timeToWatchFree); }
 
-void FormFreeCoins::WatchVideoToEarnGem() {
-  if (gemVideo.IsAvailable()) KS_Interface::Current->ShowVideoAd(reward::kFreeGem);
-}
-
-void FormFreeCoins::CallTimeWatchVideoCoin() { StartCooldown(coinVideo, KS_Interface::Current->timeToWatchFree); }
-
-void FormFreeCoins::CallTimeWatchVideoGem() { StartCooldown(gemVideo, KS_Interface::Current->timeToWatchFreeGem); }
-
-void FormFreeCoins::StartCooldown(Video& video, float seconds) {
-  StoredTime::WriteTimestamp(video.key, Clock::TrustedNow().AddSeconds(seconds));
-  video.secondsLeft = ToInt(seconds);
-  StartTimer(video);
-}
-
-void FormFreeCoins::StartTimer(Video& video) {
-  video.timer.Stop();
-  video.timer = StartRoutine(CountDownTimer(&video));
-}
-
-Routine FormFreeCoins::CountDownTimer(Video* video) {
-  while (video->secondsLeft > 0) {
-    co_await Seconds(1);
-    video->secondsLeft = std::max(video->secondsLeft - 1, 0);
-    video->label->text = ClockText(video->secondsLeft);
-    video->countdown->SetActive(true);
-  }
-  Prefs::SetString(video->key, "");
-  video->countdown->SetActive(false);
-}
+void FormFreeCoins::CallTimeWatchVideoGem() { gemVideo.cooldown.Start(KS_Interface::Current->timeToWatchFreeGem); }
 
 void FormFreeCoins::JoinCommunity() {
   if (str_linkGrJoin.empty()) return;
@@ -115,11 +61,12 @@ void FormFreeCoins::JoinCommunity() {
   Device::OpenUrl(str_linkGrJoin);
   if (isJoinGroup) return;
 
-  RewardItem{RewardType::Gold, kJoinCoins}.PayAndReport(kLogPlace);
+  const RewardItem reward{RewardType::Gold, kJoinCoins};
+  reward.PayAndReport(kLogPlace);
   Prefs::SetInt(kJoinedKey, 1);
   isJoinGroup = true;
   SetJoinGroup();
-  formGiftReward->Show(FormGiftReward::kCoins, kJoinCoins);
+  formGiftReward->Show(reward);
 }
 
 void FormFreeCoins::SetJoinGroup() {
@@ -133,6 +80,12 @@ void FormFreeCoins::Rate() {
   Prefs::SetInt(kRatedKey, 1);
   ShowRated();
   popupInfor->Show(Tr(Key::ThankYou) + "!\n" + Tr(Key::WishYouHappyGaming));
+}
+
+Routine FormFreeCoins::DisableButtonForSeconds(Ref<Object> button, float seconds) {
+  button->Get<Button>()->interactable = false;
+  co_await Seconds(seconds);
+  button->Get<Button>()->interactable = true;
 }
 
 void FormFreeCoins::ShowRated() {

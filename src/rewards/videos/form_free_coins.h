@@ -2,9 +2,11 @@
 // off, a one-time reward for joining the community, and the link to the game's store page.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "screens/form_base.h"
+#include "services/reward_ids.h"
+#include "shop/resting_video.h"
 
 namespace dusk {
 
@@ -19,33 +21,23 @@ class FormFreeCoins : public FormBase {
   static constexpr int kJoinCoins = 1500;
   static constexpr char kLogPlace[] = "ShopFree";
 
-  struct Video {
-    explicit Video(std::string_view endKey) : key(endKey) {}
-    bool IsAvailable() const;
-
-    std::string_view key;  // Holds the end of the cool-down, and the empty text while none runs.
-    Ref<Object> countdown;
-    Ref<Text> label;
-    int secondsLeft = 0;
-    RoutineHandle timer;
-  };
-
+  void Update() override;
   void Open() override;
   void Close() override;
-  void OnApplicationPause(bool isPaused) override;
 
   virtual void _DailyGiftClick();
-  void WatchVideo();
-  void WatchVideoToEarnGem();
+  void WatchVideo() { coinVideo.Watch(); }
+  void WatchVideoToEarnGem() { gemVideo.Watch(); }
   // The grants call these to start the cool-down.
   void CallTimeWatchVideoCoin();
   void CallTimeWatchVideoGem();
   void JoinCommunity();
   void SetJoinGroup();
   void Rate();
+  Routine DisableButtonForSeconds(Ref<Object> button, float seconds);
 
-  Video coinVideo{"Watchedvideo_Free"};
-  Video gemVideo{"Watchedvideo_FreeGem_"};
+  RestingVideo coinVideo{reward::kFreeCoins, Cooldown("Watchedvideo_Free", Cooldown::Form::Packed)};
+  RestingVideo gemVideo{reward::kFreeGem, Cooldown("Watchedvideo_FreeGem_", Cooldown::Form::Packed)};
   Ref<PopupInfor> popupInfor;
   Ref<FormGiftReward> formGiftReward;
   Ref<GEAnimFreeCoin> animFreeCoin;
@@ -57,9 +49,6 @@ class FormFreeCoins : public FormBase {
   std::string storePage;
 
  private:
-  void StartCooldown(Video& video, float seconds);
-  void StartTimer(Video& video);
-  Routine CountDownTimer(Video* video);
   void ShowRated();
 };
 

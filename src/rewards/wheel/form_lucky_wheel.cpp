@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "profile/config_manager.h"
+#include "rewards/missions/achievement_data.h"
 #include "rewards/opening_hold.h"
 #include "rewards/vip/mission_vip.h"
 #include "screens/form_tab.h"
@@ -21,8 +22,11 @@ void ShowTopBar(bool shown) { UIManager::instance->formTab->Self()->SetActive(sh
 int GrantLevels(int levels) {
   ConfigManager& profile = *ConfigManager::instance;
   profile.LvChar.Load();
-  const int top = static_cast<int>(profile.CostsOf(static_cast<Hero>(profile.IndexHero.Get())).size()) - 1;
+  const auto hero = static_cast<Hero>(profile.IndexHero.Get());
+  // The last entry of a price list is a level still to come.
+  const int top = static_cast<int>(profile.CostsOf(hero).size()) - 2;
   const int gained = std::clamp(top - profile.LvChar, 0, levels);
+  AchievementFactory::RevealLevels(hero, profile.LvChar, profile.LvChar + gained);
   profile.LvChar += gained;
   MissionVIP::instance->OpenASCTarok += gained;
   return gained;

@@ -24,7 +24,7 @@ int SpinPrice() { return std::max(ToInt(KS_Interface::Current->coinToSpinWheel),
 
 void CountFreeSpin() {
   ++ConfigManager::instance->SpinWheelFree;
-  // The counter does not outlast a match, so the task is marked at once.
+  // Marked at once, so that home's badge shows it.
   DailyrewardFactory::SaveReveal(DailyrewardFactory::kFreeSpin, DailyrewardData::instance->lst());
 }
 
@@ -72,7 +72,7 @@ void MiniGame_Controller::InitMinigame() {
   const double restSeconds = (now - nextSpin).TotalSeconds();
   // However long the countdown is tuned to be, it runs out before a rest begins.
   flagActiveVideo = restSeconds > std::max(_TimeToReset - 60.0 * _TimeToNextRound, 0.0);
-  countdowntime = static_cast<float>(std::max(ToInt(-restSeconds), 0));
+  countdowntime = static_cast<float>(std::max(DateToSecond(nextSpin - now), 0));
   if (flagActiveVideo) {
     stateID = kFree;
     ResetGame();
@@ -84,6 +84,8 @@ void MiniGame_Controller::InitMinigame() {
     waittingactive();
   }
 }
+
+int MiniGame_Controller::DateToSecond(TimeSpan span) { return ToInt(span.TotalSeconds()); }
 
 void MiniGame_Controller::StartGame() {
   _DisableAllObj.Invoke();

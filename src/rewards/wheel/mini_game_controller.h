@@ -38,6 +38,7 @@ class MiniGame_Controller : public Component {
   void DenyRound();
   void OnReadyForNextRound();
   void EndVideoRound();
+  static int DateToSecond(TimeSpan span);
 
   Ref<MiniGame> _Game;
   Ref<Text> CountTimeText, txt_btnPaySpin;

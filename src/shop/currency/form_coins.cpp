@@ -28,11 +28,7 @@ void FormCoins::Start() {
 }
 
 void FormCoins::Update() {
-  for (Video* video : {&beanVideo, &coinVideo, &gemVideo}) {
-    video->cooldown.Expire();
-    video->panel->SetActive(video->cooldown.IsRunning());
-    if (video->cooldown.IsRunning()) video->label->text = ShortClockText(video->cooldown.SecondsLeft());
-  }
+  for (RestingVideo* video : {&beanVideo, &coinVideo, &gemVideo}) video->Draw(ShortClockText);
 }
 
 void FormCoins::Open() {
@@ -43,7 +39,7 @@ void FormCoins::Open() {
   }
   if (!UIManager::instance) GameManager::instance->formTabs->Open();
   btnCloseIngame->SetActive(!UIManager::instance);
-  for (Video* video : {&beanVideo, &coinVideo, &gemVideo}) video->cooldown.Load();
+  for (RestingVideo* video : {&beanVideo, &coinVideo, &gemVideo}) video->cooldown.Load();
   HideOwnedOffers();
   SelectTab(std::exchange(indexOpenTab, 0));
   ShowAmounts(coinRows, kCoinPackCoins);
@@ -105,10 +101,6 @@ void FormCoins::PurchaseSuccessRemoveAds() {
 }
 
 void FormCoins::Buy(int itemId) { BeginPurchase(itemId); }
-
-void FormCoins::Watch(const Video& video) {
-  if (!video.cooldown.IsRunning()) KS_Interface::Current->ShowVideoAd(video.rewardId);
-}
 
 void FormCoins::ShowAmounts(const std::vector<PackRow>& rows, std::span<const int> amounts) {
   const bool isSale = KS_Interface::Current->saleEnable != 0;

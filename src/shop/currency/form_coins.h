@@ -11,7 +11,7 @@
 #include "rewards/reward_item.h"
 #include "screens/form_base.h"
 #include "services/reward_ids.h"
-#include "shop/cooldown.h"
+#include "shop/resting_video.h"
 
 namespace dusk {
 
@@ -39,12 +39,6 @@ class FormCoins : public FormBase {
     Ref<Text> once, normal, earning;
     Ref<Object> saleMarker;
   };
-  struct Video {
-    int rewardId;
-    Cooldown cooldown;
-    Ref<Object> panel{};  // Covers the button while the video rests.
-    Ref<Text> label{};
-  };
 
   void Start() override;
   void Update() override;
@@ -60,9 +54,9 @@ class FormCoins : public FormBase {
   void BuyDoubleCoin(int itemId) { Buy(itemId); }
   void BuyBooster(int index);
 
-  void WatchVideoToEarnCoins() { Watch(coinVideo); }
-  void WatchVideoToEarnGem() { Watch(gemVideo); }
-  void WatchVideoToEarnBeans() { Watch(beanVideo); }
+  void WatchVideoToEarnCoins() { coinVideo.Watch(); }
+  void WatchVideoToEarnGem() { gemVideo.Watch(); }
+  void WatchVideoToEarnBeans() { beanVideo.Watch(); }
   // A video has paid: these start its rest.
   void CallVideoCoin();
   void CallVideoGem();
@@ -76,9 +70,9 @@ class FormCoins : public FormBase {
 
   std::vector<PackRow> coinRows, gemRows;
   std::vector<Ref<Text>> txtCoinAddbean;
-  Video coinVideo{reward::kShopCoins, Cooldown("Watchedvideo_Shop")};
-  Video gemVideo{reward::kShopGem, Cooldown("WatchedVideo_ShopGems")};
-  Video beanVideo{reward::kBean, Cooldown("Watchedvideo_ShopBeans")};
+  RestingVideo coinVideo{reward::kShopCoins, Cooldown("Watchedvideo_Shop")};
+  RestingVideo gemVideo{reward::kShopGem, Cooldown("WatchedVideo_ShopGems")};
+  RestingVideo beanVideo{reward::kBean, Cooldown("Watchedvideo_ShopBeans")};
 
   std::vector<Ref<Image>> tabs;
   std::vector<Ref<Text>> txtTabs;
@@ -93,7 +87,6 @@ class FormCoins : public FormBase {
 
  private:
   static void Buy(int itemId);
-  static void Watch(const Video& video);
   static void ShowAmounts(const std::vector<PackRow>& rows, std::span<const int> amounts);
   void HideOwnedOffers();
   void ResumeMatch();

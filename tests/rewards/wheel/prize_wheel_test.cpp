@@ -72,17 +72,18 @@ TEST_F(PrizeWheelTest, ChancesFollowTheWeightsThoughTheSlicesLookEqual) {
 
 TEST_F(PrizeWheelTest, ALevelPrizeStopsAtTheTopLevelAndThenPaysCoins) {
   ConfigManager& profile = *ConfigManager::instance;
-  profile.LvChar = 19;
+  profile.LvChar = 18;
   const int coins = profile.Gold, counted = MissionVIP::instance->OpenASCTarok;
 
   Spin(4);
-  EXPECT_EQ(profile.LvChar, 20);
+  EXPECT_EQ(profile.LvChar, 19);
   EXPECT_EQ(MissionVIP::instance->OpenASCTarok, counted + 1);
+  EXPECT_EQ(Prefs::GetInt("achievementReveal5"), 1);
   EXPECT_EQ(wheel->txtNumberReward->text, "+1");
   Play(6);
 
   Spin(0);
-  EXPECT_EQ(profile.LvChar, 20);
+  EXPECT_EQ(profile.LvChar, 19);
   EXPECT_EQ(profile.Gold, coins + 800);
   EXPECT_EQ(wheel->txtNumberReward->text, "+800");
   EXPECT_TRUE(std::ranges::any_of(wheel->PopupItem->GetAllInChildren<Text>(),

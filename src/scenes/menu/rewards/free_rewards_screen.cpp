@@ -34,12 +34,12 @@ Widget<T> AtFoot(const Widget<T>& widget) {
   return widget.Size(kButtonPixels.x, kButtonPixels.y).Bottom(0, kButtonInsetPixels);
 }
 
-void AddVideo(Ref<Object> card, FormFreeCoins::Video& video, Tone tone, Action watch) {
+void AddVideo(Ref<Object> card, RestingVideo& video, Tone tone, Action watch) {
   const auto button = AtFoot(VideoButton(card, Upper(Key::Watch), tone)).OnClick(std::move(watch));
   NoteVideoPlace(button, WhereVideoAds::ShopFree);
-  video.countdown = AtFoot(Inset(card, 0, 0)).Hidden();
-  video.label = IconLabel(video.countdown, Icon::Clock);
-  WhileShown(card, [button, &video] { button.Locked(!video.IsAvailable()).Hidden(video.countdown->IsActive()); });
+  video.panel = AtFoot(Inset(card, 0, 0)).Hidden();
+  video.label = IconLabel(video.panel, Icon::Clock);
+  WhileShown(card, [button, &video] { button.Hidden(video.cooldown.IsRunning()); });
 }
 
 Widget<Image> LinkStrip(Ref<Object> row, Icon icon, const Words& words) {

@@ -60,11 +60,11 @@ Ref<GiftBoxWatchAds> AddBox(Ref<UIWatchVideoGetGift> gifts, Ref<Object> panel, i
   return box;
 }
 
-Ref<GiftVideo> AddPreview(Ref<Object> panel, int index, const std::vector<Sprite>& icons) {
+Ref<GiftVideo> AddPreview(Ref<Object> panel, int index) {
   const auto bubble = Card(panel, 430, 164).Skin("ui/card_teal").At(std::min(BoxX(index), 500.f), 222).Hidden();
   const auto preview = bubble.Named("GiftVideo").Add<GiftVideo>();
   preview->animation = AddSpring(bubble, 0.25f);
-  preview->arrSpriteIcon = icons;
+  preview->arrSpriteIcon = RewardPiles();
   for (const float x : {-134.f, 0.f, 134.f}) {
     preview->arrIcon.push_back(Picture(bubble, Icon::Coin, 88).At(x, 24));
     preview->arrText.push_back(Label(bubble, Style::Strong).FontSize(30).Width(134).At(x, -42));
@@ -112,7 +112,7 @@ Ref<UIWatchVideoGetGift> BuildVideoGifts(Ref<Object> parent) {
     gifts->arrFillFactor[i] = 100.f / kBoxes;
     gifts->arrFillStep[i] = kGiftBoxes[i].videos - (i > 0 ? kGiftBoxes[i - 1].videos : 0);
     gifts->lstGiftBox[i] = AddBox(gifts, panel, i);
-    gifts->lstGiftVideo[i] = AddPreview(panel, i, gifts->UIReward->lstIconReward);
+    gifts->lstGiftVideo[i] = AddPreview(panel, i);
   }
   return gifts;
 }

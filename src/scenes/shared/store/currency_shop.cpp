@@ -40,7 +40,7 @@ struct Builder {
     return form->lstScrolls.emplace_back(Group(panel).Fill().Hidden());
   }
 
-  void AddVideo(Ref<Object> page, const Currency& currency, const Phrase& pitch, FormCoins::Video& video,
+  void AddVideo(Ref<Object> page, const Currency& currency, const Phrase& pitch, RestingVideo& video,
                 Action watch) const {
     const auto card =
         Card(page, kColumnWidth, kPageHeight).Skin("ui/card_teal").At(-(kPacksWidth + kGap) / 2, 0).PopIn();
