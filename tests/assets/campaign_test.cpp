@@ -37,7 +37,8 @@ TEST_F(CampaignTest, EveryLevelCanBeFoughtToItsEnd) {
         // The hero's shots aim at the first of the list, so it must be in the order of the waves.
         EXPECT_TRUE(enemy.wave == wave || enemy.wave == wave + 1);
         wave = enemy.wave;
-        EXPECT_TRUE(wave == 1 || enemy.canMove == 1);
+        // One that stands never enters after the first wave, and in the first is pushed off the screen in a long fight.
+        EXPECT_TRUE(enemy.canMove == 1 || (index == 0 && wave == 1));
         EXPECT_TRUE(enemy.posFirstStart >= 0 && enemy.posFirstStart < std::ssize(view->lstPosEnemy));
         EXPECT_TRUE(places.emplace(wave, enemy.posFirstStart).second);
         EXPECT_GT(enemy.mana, 0) << "a power beyond 32 bits reads 0";
@@ -84,7 +85,8 @@ TEST_F(CampaignTest, EveryKindHasItsPortraitItsAnimationsAndAMixOfAttacksOfItsOw
     const Ref<EnemyView> enemy = view->EnemiesOfWave(1).at(0);
     for (int animation = 0; animation <= EnemyView::kSkill3; ++animation) enemy->ChangeAnimation(animation, false);
     std::string mix;
-    for (const Skill& skill : enemy->enemy.lstSkill) mix += view->actionSkill->lstSkillEnemy1.at(skill.coreSkill.indexSkill).Name();
+    for (const Skill& skill : enemy->enemy.lstSkill)
+      mix += view->actionSkill->lstSkillEnemy1.at(skill.coreSkill.indexSkill).Name();
     EXPECT_TRUE(mixes.insert(mix).second) << mix;
   }
 }

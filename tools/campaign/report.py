@@ -8,7 +8,7 @@ import json
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import FIRST_EXCEPTION, ThreadPoolExecutor, wait
 from dataclasses import dataclass
 from pathlib import Path
 from statistics import mean, median, quantiles
@@ -53,7 +53,7 @@ class Campaign:
     def play(self, script, seed):
         run = subprocess.run([self.playtest, "--seed", str(seed), "-"], input=script, text=True, capture_output=True)
         if run.returncode != 0:
-            raise RuntimeError(f"with seed {seed}:\n{script}{run.stderr}")
+            sys.exit(f"With seed {seed}: {run.stderr}")
         return [json.loads(line) | {"seed": seed} for line in run.stdout.splitlines()]
 
     def fight(self, trial, hero, levels, seed):
@@ -186,8 +186,10 @@ def main():
             for hero in trial.heroes
             for seed in seeds
         ]
-    campaign.matches = [match for fight in fights for match in fight.result()]
+        wait([*told.values(), *fights], return_when=FIRST_EXCEPTION)
+        pool.shutdown(cancel_futures=True)
     stories = {name: story.result() for name, story in told.items()}
+    campaign.matches = [match for fight in fights for match in fight.result()]
 
     verdicts = [(is_met, f"{name}: {text}") for hero, name in HEROES.items() for is_met, text in aims(campaign, hero)]
     for name, story in stories.items():  # one that takes too many matches has failed in playtest
