@@ -27,10 +27,12 @@ void RPS_minigam_Controller::Play() {
 
 void RPS_minigam_Controller::Choose(int playerChoice) {
   if (isChoose) return;
-  ShowOnly(PlayerChoice, playerChoice);
+  DisplayPlayerChoice(playerChoice);
   CheckResult(playerChoice);
   isChoose = true;
 }
+
+void RPS_minigam_Controller::DisplayPlayerChoice(int playerChoice) { ShowOnly(PlayerChoice, playerChoice); }
 
 void RPS_minigam_Controller::CheckResult(int playerChoice) {
   const int computer = Random::Between(1, kChoices);

@@ -36,6 +36,7 @@ class RPS_minigam_Controller : public Component {
   result Result = result::Win;
 
  private:
+  void DisplayPlayerChoice(int playerChoice);
   void CheckResult(int playerChoice);
   std::string Stakes(int factor) const;
 };

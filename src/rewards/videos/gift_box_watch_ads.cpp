@@ -11,9 +11,11 @@ namespace dusk {
 
 void GiftBoxWatchAds::Open(int numberCurrent) {
   number = numberCurrent;
-  isOpened = ConfigManager::instance->IsBoxOpen(Id - 1);
+  CheckOpened();
   Draw();
 }
+
+void GiftBoxWatchAds::CheckOpened() { isOpened = ConfigManager::instance->IsBoxOpen(Id - 1); }
 
 void GiftBoxWatchAds::_Click() {
   UIManager::ClickIfInMenu();
@@ -25,18 +27,28 @@ void GiftBoxWatchAds::_Click() {
 }
 
 void GiftBoxWatchAds::Draw() {
+  SetAnimation();
+  SetSpriteBox();
+  SetTextBox();
+}
+
+void GiftBoxWatchAds::SetAnimation() {
+  animation->Rewind();
+  if (IsReady()) TweenAnimation::RestartById(Self(), kOpenAnimation);
+}
+
+void GiftBoxWatchAds::SetSpriteBox() {
   const bool isReached = number >= numberMax;
   const bool isEmptied = isReached && isOpened;
-  const bool isReady = isReached && !isOpened;
-
-  animation->Rewind();
-  if (isReady) TweenAnimation::RestartById(Self(), kOpenAnimation);
   myImage->sprite = arrSpriteBox[isReached];
   myImage->SetNativeSize();
   myImage->Self()->SetActive(!isEmptied);
   imgInfor->Self()->SetActive(!isReached);
-  objNotify->SetActive(isReady);
+  objNotify->SetActive(IsReady());
   objTick->SetActive(isEmptied);
+}
+
+void GiftBoxWatchAds::SetTextBox() {
   txtNumber->text = std::to_string(std::clamp(number, 0, numberMax)) + '/' + std::to_string(numberMax);
 }
 

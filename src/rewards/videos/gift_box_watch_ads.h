@@ -36,7 +36,12 @@ class GiftBoxWatchAds : public Component {
   bool isOpened = false;
 
  private:
+  bool IsReady() const { return number >= numberMax && !isOpened; }
+  void CheckOpened();
   void Draw();
+  void SetAnimation();
+  void SetSpriteBox();
+  void SetTextBox();
 };
 
 class GiftVideo : public Component {

@@ -25,6 +25,8 @@ constexpr float kFillSeconds = 0.5f;
 
 float StoredFill() { return Clamp01(Prefs::GetFloat(kFillKey)); }
 
+void AddFillAmount(float share) { Prefs::SetFloat(kFillKey, Clamp01(StoredFill() + share)); }
+
 bool AreAllBoxesOpen() {
   for (int box = 0; box < UIWatchVideoGetGift::kBoxes; ++box) {
     if (!ConfigManager::instance->IsBoxOpen(box)) return false;
@@ -41,7 +43,7 @@ void UIWatchVideoGetGift::Init() {
   currentNumberVideoWatchedOnDay = std::clamp(profile.VideoNumberWatchOnDay.Get(), 0, videoNumberTotalOnDay);
   Self()->SetActive(true);
   UpdateThis();
-  UpdateCountDown();
+  SetActiveCountDownTime(CheckDoneVideoWatchedOnDay());
 }
 
 void UIWatchVideoGetGift::SetANewDay() {
@@ -51,25 +53,30 @@ void UIWatchVideoGetGift::SetANewDay() {
 }
 
 void UIWatchVideoGetGift::UpdateThis() {
-  txtWarning->Self()->SetActive(false);
+  SetWarning(false);
   txtCoinUpTo->text = std::to_string(coinUpTo);
   for (const auto& box : lstGiftBox) box->Open(currentNumberVideoWatched);
   txtNumberVideoWatched->text = std::to_string(currentNumberVideoWatched) + '/' + std::to_string(videoNumberTotal);
-  Tweens::Kill(imgFillAmount);
-  imgFillAmount->fillAmount = 0;
-  TweenField(imgFillAmount, &Image::fillAmount, StoredFill(), kFillSeconds);
+  InitFillAmount();
   for (const auto& preview : lstGiftVideo) preview->Init({}, false);
 }
 
-void UIWatchVideoGetGift::UpdateCountDown() {
-  if (currentNumberVideoWatchedOnDay >= videoNumberTotalOnDay) return objCountDownTime->Running();
-  objCountDownTime->Close();
+void UIWatchVideoGetGift::InitFillAmount() {
+  Tweens::Kill(imgFillAmount);
+  imgFillAmount->fillAmount = 0;
+  TweenField(imgFillAmount, &Image::fillAmount, StoredFill(), kFillSeconds);
+}
+
+void UIWatchVideoGetGift::SetWarning(bool isShown) { txtWarning->Self()->SetActive(isShown); }
+
+void UIWatchVideoGetGift::SetActiveCountDownTime(bool isActive) {
+  isActive ? objCountDownTime->Running() : objCountDownTime->Close();
 }
 
 void UIWatchVideoGetGift::_WatchVideoClick() {
   UIManager::ClickIfInMenu();
   if (currentNumberVideoWatched < videoNumberTotal) return KS_Interface::Current->ShowVideoAd(reward::kGiftPanel);
-  txtWarning->Self()->SetActive(!AreAllBoxesOpen());
+  SetWarning(!AreAllBoxesOpen());
 }
 
 void UIWatchVideoGetGift::_CloseClick() {
@@ -80,11 +87,15 @@ void UIWatchVideoGetGift::_CloseClick() {
 void UIWatchVideoGetGift::WatchVideoSuccessful() {
   ConfigManager& profile = *ConfigManager::instance;
   if (currentNumberVideoWatched < videoNumberTotal) profile.VideoNumberWatched = ++currentNumberVideoWatched;
-  AddReward({{RewardType::Gold, Random::Between(kFewestCoins, coinUpTo - 1)}});
-  Prefs::SetFloat(kFillKey, Clamp01(StoredFill() + GetFillFactor()));
+  AddGoldWatchOneVideo();
+  AddFillAmount(GetFillFactor());
   UpdateThis();
   profile.VideoNumberWatchOnDay = ++currentNumberVideoWatchedOnDay;
-  UpdateCountDown();
+  SetActiveCountDownTime(CheckDoneVideoWatchedOnDay());
+}
+
+void UIWatchVideoGetGift::AddGoldWatchOneVideo() {
+  AddReward({{RewardType::Gold, Random::Between(kFewestCoins, coinUpTo - 1)}});
 }
 
 float UIWatchVideoGetGift::GetFillFactor() const {

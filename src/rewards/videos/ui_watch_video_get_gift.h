@@ -50,7 +50,11 @@ class UIWatchVideoGetGift : public Component {
  private:
   void SetANewDay();
   void UpdateThis();
-  void UpdateCountDown();
+  void InitFillAmount();
+  void SetWarning(bool isShown);
+  bool CheckDoneVideoWatchedOnDay() const { return currentNumberVideoWatchedOnDay >= videoNumberTotalOnDay; }
+  void SetActiveCountDownTime(bool isActive);
+  void AddGoldWatchOneVideo();
   void AddReward(std::vector<RewardItem> rewards);
   void EndRound();
   float GetFillFactor() const;

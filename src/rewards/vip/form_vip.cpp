@@ -30,8 +30,7 @@ constexpr std::array kPayouts{Payout{RewardType::Gem, &PopupGift::giftKC},
                               Payout{RewardType::Gold, &PopupGift::giftCoins}};
 
 template <class Entry, class Draw>
-void FillSlots(const std::array<VipSheet::Slot, VipSheet::kSlots>& slots, const std::vector<Entry>& entries,
-               Draw draw) {
+void FillSlots(const VipSheet::Slots& slots, const std::vector<Entry>& entries, Draw draw) {
   for (size_t i = 0; i < slots.size(); ++i) {
     slots[i].object->SetActive(i < entries.size());
     if (i < entries.size()) draw(slots[i], entries[i]);
@@ -84,6 +83,11 @@ void FormVIP::RenderVipdata(int vipcurrent) {
   sheet.claimButton->SetActive(page.IsPending());
   sheet.claimedMark->SetActive(page.isClaim == 1);
   SetBarVip(vipcurrent, vipcurrent, page.PercentDone());
+}
+
+VipSheet::Slot FormVIP::SlotOf(VipSheet::Slots VipSheet::*list, int id, int idVIP) const {
+  if (id < 1 || id > VipSheet::kSlots || idVIP < 0 || idVIP >= kPages) return {};
+  return (sheets[idVIP].*list)[id - 1];
 }
 
 void FormVIP::SetBarVip(int vipCurrent, int id, int percent) {

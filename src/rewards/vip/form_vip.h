@@ -24,8 +24,9 @@ struct VipSheet {
     Ref<Image> icon;
   };
   static constexpr int kSlots = 3;
+  using Slots = std::array<Slot, kSlots>;
 
-  std::array<Slot, kSlots> missions, benefits, rewards;
+  Slots missions, benefits, rewards;
   Ref<Object> hint, claimButton, claimedMark;  // One of the three shows.
 };
 
@@ -42,6 +43,12 @@ class FormVIP : public FormBase {
   void RenderVipdata(int vipcurrent);
   // Only one page shows its bar: the furthest that the player has reached.
   void SetBarVip(int vipCurrent, int id, int percent);
+
+  // Slot `id`, from 1, of page `idVIP`; none when there is no such slot.
+  Ref<Text> GetTextMission(int id, int idVIP) const { return SlotOf(&VipSheet::missions, id, idVIP).label; }
+  Ref<Text> GetTextBenefit(int id, int idVIP) const { return SlotOf(&VipSheet::benefits, id, idVIP).label; }
+  Ref<Text> GetTextReward(int id, int idVIP) const { return SlotOf(&VipSheet::rewards, id, idVIP).label; }
+  Ref<Object> GetItemReward(int id, int idVIP) const { return SlotOf(&VipSheet::rewards, id, idVIP).object; }
 
   // Whether the page of the player's level is finished.
   bool HasPageToClaim() const;
@@ -66,6 +73,7 @@ class FormVIP : public FormBase {
   Ref<PopupGift> popupGift;
 
  private:
+  VipSheet::Slot SlotOf(VipSheet::Slots VipSheet::*list, int id, int idVIP) const;
   void Refresh();
   void Turn(int pages);
   void GoToPage(int page);

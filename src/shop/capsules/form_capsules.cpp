@@ -52,8 +52,17 @@ void ShowTopBar(bool shown) { UIManager::instance->formTab->Self()->SetActive(sh
 }  // namespace
 
 void FormCapsules::OnEnable() {
-  for (Offer* offer : {&normal, &rare}) offer->freePeriod.Load();
+  InitTimer();
   CheckFreeOpen();
+}
+
+void FormCapsules::InitTimer() {
+  for (Offer* offer : {&normal, &rare}) offer->freePeriod.Load();
+}
+
+void FormCapsules::SetTimeReset(Offer& offer) {
+  const KS_Interface& remote = *KS_Interface::Current;
+  offer.freePeriod.Start(IsNormal(offer) ? remote.checkTime_ResetCapsule1 : remote.checkTime_ResetCapsule2);
 }
 
 void FormCapsules::Update() {
@@ -101,8 +110,7 @@ void FormCapsules::CheckCapsule(int id) {
 
 bool FormCapsules::PaySingle(Offer& offer) {
   if (IsFree(offer)) {
-    const KS_Interface& remote = *KS_Interface::Current;
-    offer.freePeriod.Start(IsNormal(offer) ? remote.checkTime_ResetCapsule1 : remote.checkTime_ResetCapsule2);
+    SetTimeReset(offer);
     if (IsNormal(offer) && CapsuleLesson::step == CapsuleLesson::kOpenFreeCapsule) {
       CapsuleLesson::step = CapsuleLesson::kCapsuleOpening;
       UIManager::instance->formTut->Close();

@@ -39,6 +39,10 @@ class FormCapsules : public Component {
 
   void OpenCapsule(int id);
   void OpenX10Capsule(int id);
+  void Open1NormalBox() { OpenCapsule(kNormalSingle); }
+  void Open1SuperBox() { OpenCapsule(kRareSingle); }
+  void Open10NormalBox() { OpenX10Capsule(kNormalBatch); }
+  void Open10SuperBox() { OpenX10Capsule(kRareBatch); }
   void SelectCapsules(int id);
   void CheckFreeOpen();
   void CheckCapsule(int id);
@@ -63,6 +67,8 @@ class FormCapsules : public Component {
 
  private:
   Offer& OfferOf(int id) { return id == kRareSingle || id == kRareBatch ? rare : normal; }
+  void InitTimer();
+  static void SetTimeReset(Offer& offer);
   bool PaySingle(Offer& offer);
   void BeginOpening(int id);
   Routine OpenAfterPause();

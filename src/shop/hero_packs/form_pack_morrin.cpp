@@ -48,6 +48,7 @@ void FormPackMorrin::PurchaseSuccessful() {
 Routine FormPackMorrin::Show() {
   SetTextASCLevel(kShowSteps[0].level - 1);
   co_await Seconds(0.1f);
+  SetAnimationSuccessActive(true);
   SoundManager::PlaySoundNew(audioVoice, lst_Audio[kRoar]);
   for (const ShowStep& step : kShowSteps) {
     co_await Seconds(step.pauseSeconds);
@@ -68,6 +69,8 @@ void FormPackMorrin::SetTextASCLevel(int level) {
   myAnimationSuccess->SetSkinLevel(level - 1);
   StampLevel(Type, level, txtASC, txtPower, kPowerLagSeconds);
 }
+
+void FormPackMorrin::SetAnimationSuccessActive(bool isActive) { myAnimationSuccess->Self()->SetActive(isActive); }
 
 void TimerPackMorrin::Update() { txtTime->text = ClockText(kPeriod.SecondsLeft()); }
 

@@ -28,6 +28,7 @@ class FormPackMorrin : public HeroPack {
  private:
   Routine Show();
   void SetTextASCLevel(int level);
+  void SetAnimationSuccessActive(bool isActive);
 };
 
 // Shows what is left of the pack's hour, and starts another when that is over.

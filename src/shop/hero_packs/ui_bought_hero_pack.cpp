@@ -23,7 +23,7 @@ void UIBoughtHeroPack::Init(Hero bought, int lvlFirst, int lvlLast) {
   ShowOnly(lstObjectHero, Position());
   ShowLevel(lvlFirst);
   btnOK->SetActive(false);
-  Play(lstVoiceClip);
+  SetAudioVoiceHero();
   StartRoutine(Show(lvlFirst, lvlLast));
 }
 
@@ -32,15 +32,15 @@ Routine UIBoughtHeroPack::Show(int lvlFirst, int lvlLast) {
   co_await Seconds(timeDelayOpen);
   for (int level = lvlFirst + 1; level <= lvlLast; ++level) {
     co_await Seconds(timeDelayTransform);
-    Play(lstTransformClip);
+    SetAudioTransform();
     preview->SetAnimation(kPreviewTransform, true);
     co_await Seconds(timeDelaySetInformation);
-    Play(lstSetInformationClip);
+    SetAudioInformation();
     preview->SetAnimation(kPreviewIdle, true);
     ShowLevel(level);
   }
   co_await Seconds(kLastPauseSeconds);
-  Play(lstVoiceDoneTransformClip);
+  SetAudioVoiceHeroDoneTransform();
   btnOK->SetActive(true);
 }
 

@@ -32,6 +32,10 @@ class UIBoughtHeroPack : public Component {
   int Position() const { return static_cast<int>(hero_) - 1; }
   Routine Show(int lvlFirst, int lvlLast);
   void ShowLevel(int level);
+  void SetAudioVoiceHero() { Play(lstVoiceClip); }
+  void SetAudioTransform() { Play(lstTransformClip); }
+  void SetAudioInformation() { Play(lstSetInformationClip); }
+  void SetAudioVoiceHeroDoneTransform() { Play(lstVoiceDoneTransformClip); }
   void Play(const ClipBank& clips);
 
   Hero hero_ = Hero::Tarok;

@@ -4,7 +4,6 @@
 #include "engine/time/random.h"
 #include "profile/variable_system.h"
 #include "screens/ui_manager.h"
-#include "shop/hero_packs/hero_pack.h"
 #include "shop/hero_packs/ui_bought_hero_pack.h"
 
 namespace dusk {

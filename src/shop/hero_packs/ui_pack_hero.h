@@ -6,10 +6,10 @@
 
 #include "engine/scene/object.h"
 #include "profile/hero.h"
+#include "shop/hero_packs/hero_pack.h"
 
 namespace dusk {
 
-class HeroPack;
 class UIBoughtHeroPack;
 
 // The heroes whose pack is on offer, in order.
@@ -22,6 +22,11 @@ class UIPackHero : public Component {
   void Close() { Self()->SetActive(false); }
   // Grants that hero's pack, whichever one is shown, and starts the show.
   void PurchaseSuccessful(Hero bought);
+  // The grants alone, without the show.
+  void TarokPurchaseSuccessful() { PackOf(Hero::Tarok)->PurchaseSuccessful(); }
+  void MorrinPurchaseSuccessful() { PackOf(Hero::Morrin)->PurchaseSuccessful(); }
+  void OltarPurchaseSuccessful() { PackOf(Hero::Oltar)->PurchaseSuccessful(); }
+  void BraskPurchaseSuccessful() { PackOf(Hero::Brask)->PurchaseSuccessful(); }
   void _CloseClick();
   void _PreviousClick() { Step(-1); }
   void _NextClick() { Step(1); }

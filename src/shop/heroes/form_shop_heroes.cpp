@@ -190,9 +190,13 @@ void FormShopHeroes::StopTurning() {
 }
 
 void FormShopHeroes::GoPlay() {
+  UIManager::instance->PlaySoundClick();
+  if (indexHero_ <= kPlayableHeroCount) PlayStory(static_cast<Hero>(indexHero_));
+}
+
+void FormShopHeroes::PlayStory(Hero hero) {
+  if (static_cast<int>(hero) != indexHero_) return;
   UIManager& ui = *UIManager::instance;
-  ui.PlaySoundClick();
-  if (indexHero_ > kPlayableHeroCount) return;
   if (UIManager::IsHeroOwned(indexHero_)) {
     if (indexHero_ == kTarok && ShopLesson::step == ShopLesson::kPlayInShop) ShopLesson::step = ShopLesson::kOpeningMap;
     if (ui.OpenStorySingle(indexHero_)) Close();

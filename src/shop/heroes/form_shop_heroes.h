@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "profile/hero.h"
 #include "screens/form_base.h"
 
 namespace dusk {
@@ -42,6 +43,16 @@ class FormShopHeroes : public FormBase {
 
   void BuyTransform();
   void GoPlay();
+  // What those two buttons do for each hero. They do nothing unless that hero is on show.
+  void BuyTarok() { Buy(Hero::Tarok); }
+  void BuyMorrin() { Buy(Hero::Morrin); }
+  void BuyOltar() { Buy(Hero::Oltar); }
+  void BuyBrask() { Buy(Hero::Brask); }
+  void PlayTarokStory() { PlayStory(Hero::Tarok); }
+  void PlayMorrinStory() { PlayStory(Hero::Morrin); }
+  void PlayOltarStory() { PlayStory(Hero::Oltar); }
+  void PlayBraskStory() { PlayStory(Hero::Brask); }
+
   void OpenShop();
   void BackHome();
   void NextCharacter() { Turn(1); }
@@ -83,6 +94,8 @@ class FormShopHeroes : public FormBase {
   void SetTextActive(bool active, const std::string& bonus = {});
 
   int LastCell() const;
+  void PlayStory(Hero hero);
+  void Buy(Hero hero);
   void HandlerBuy(bool isHeroOwned);
   void BuyLevel();
   void BuyHero();

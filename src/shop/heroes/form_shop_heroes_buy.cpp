@@ -43,8 +43,13 @@ void AdvanceLesson() {
 void FormShopHeroes::BuyTransform() {
   UIManager::instance->PlaySoundClick();
   if (indexHero_ > kPlayableHeroCount) return Tell(ToUpper(Tr(Key::ComingSoon)) + " !!!");
+  Buy(static_cast<Hero>(indexHero_));
+}
+
+void FormShopHeroes::Buy(Hero hero) {
+  if (static_cast<int>(hero) != indexHero_) return;
   const bool isHeroOwned = UIManager::IsHeroOwned(indexHero_);
-  if (static_cast<Hero>(indexHero_) == Hero::Morrin && !isHeroOwned) {
+  if (hero == Hero::Morrin && !isHeroOwned) {
     return Tell(UIConstant::GlobalData::GetStringNotifiKillMorrinFirst());
   }
   HandlerBuy(isHeroOwned);

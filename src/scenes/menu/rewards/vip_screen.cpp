@@ -15,12 +15,10 @@ namespace {
 
 constexpr Vec2 kSheetPixels{1320, 830};
 
-using Slots = std::array<VipSheet::Slot, VipSheet::kSlots>;
-
 Sprite Medal(int level) { return Sprite("rewards/vip_" + std::to_string(level)); }
 
 // A heading over three lines, each with an icon.
-void AddList(Ref<Object> sheet, Key heading, float x, Slots& slots) {
+void AddList(Ref<Object> sheet, Key heading, float x, VipSheet::Slots& slots) {
   const auto well = Inset(sheet, 594, 370).At(x, 62);
   Label(well, heading, Style::Strong).Top(0, 40).Tint(kGold);
   Divider(well, 520).Top(0, 76);
