@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "engine/data/manifest.h"
 #include "engine/data/resources.h"
 #include "engine/log.h"
 #include "engine/platform/window.h"
@@ -16,6 +17,7 @@ void Play(const CommandLine& flags) {
   const Config config = flags.configFile.empty() ? Config() : Config::Load(flags.configFile);
   if (config.verboseLog) Log::SetSink([](const LogEntry& entry) { fmt::print(stderr, "{}\n", entry.text); });
   Resources::LoadAll();
+  CheckManifest(Resources::Root());
 
   Window window(
       {.title = "Dusk Raiders", .width = flags.width, .height = flags.height, .fullscreen = flags.fullscreen});

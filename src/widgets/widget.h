@@ -54,7 +54,7 @@ class Widget {
   Widget(Ref<T> main, const Parts& parts) : main_(main), parts_(parts) {}
 
   template <class U>
-    requires std::same_as<U, Object> || std::derived_from<T, U>
+  requires std::same_as<U, Object> || std::derived_from<T, U>
   operator Ref<U>() const {
     if constexpr (std::same_as<U, Object>) {
       return parts_.object;
@@ -70,16 +70,30 @@ class Widget {
   // Its pieces, as widgets of their own.
   Widget<Image> Face() const { return {parts_.face, {.object = parts_.face->Self(), .face = parts_.face}}; }
   Widget<Image> Symbol() const { return {parts_.icon, {.object = parts_.icon->Self(), .face = parts_.icon}}; }
-  Widget<Text> Caption() const { return {parts_.caption, {.object = parts_.caption->Self(), .caption = parts_.caption}}; }
+  Widget<Text> Caption() const {
+    return {parts_.caption, {.object = parts_.caption->Self(), .caption = parts_.caption}};
+  }
   Ref<Object> Content() const { return parts_.content; }
   Ref<Object> Highlight() const { return parts_.highlight; }
 
   // Hand the widget, or a piece of it, to a field in the middle of a chain.
   template <class U>
-  Widget Into(Ref<U>& field) const { return field = *this, *this; }
-  Widget CaptionInto(Ref<Text>& field) const { return field = parts_.caption, *this; }
-  Widget IconInto(Ref<Image>& field) const { return field = parts_.icon, *this; }
-  Widget FaceInto(Ref<Image>& field) const { return field = parts_.face, *this; }
+  Widget Into(Ref<U>& field) const {
+    field = *this;
+    return *this;
+  }
+  Widget CaptionInto(Ref<Text>& field) const {
+    field = parts_.caption;
+    return *this;
+  }
+  Widget IconInto(Ref<Image>& field) const {
+    field = parts_.icon;
+    return *this;
+  }
+  Widget FaceInto(Ref<Image>& field) const {
+    field = parts_.face;
+    return *this;
+  }
 
   // From the parent's centre; or from one of its edges or corners, with distances from an edge counted inwards.
   Widget At(float x, float y) const { return Pinned({0.5f, 0.5f}, x, y); }
@@ -92,25 +106,56 @@ class Widget {
   Widget BottomLeft(float x, float y) const { return Pinned({0, 0}, x, y); }
   Widget BottomRight(float x, float y) const { return Pinned({1, 0}, x, y); }
 
-  Widget Size(float width, float height) const { return Self()->SetSize({width, height}), *this; }
+  Widget Size(float width, float height) const {
+    Self()->SetSize({width, height});
+    return *this;
+  }
   Widget Size(float side) const { return Size(side, side); }
   Widget Width(float width) const { return Size(width, Self()->Size().y); }
   Widget Height(float height) const { return Size(Self()->Size().x, height); }
   // These follow the parent's size from then on. Place the widget before FullWidth or FullHeight.
   Widget Fill(float margin = 0) const { return Fill(margin, margin, margin, margin); }
   Widget Fill(float left, float top, float right, float bottom) const {
-    return Self()->Stretch({left, bottom}, {right, top}), *this;
+    Self()->Stretch({left, bottom}, {right, top});
+    return *this;
   }
-  Widget FullWidth(float margin = 0) const { return detail::Span(*Self(), 0, margin), *this; }
-  Widget FullHeight(float margin = 0) const { return detail::Span(*Self(), 1, margin), *this; }
-  Widget Pivot(float x, float y) const { return Self()->SetPivot({x, y}), *this; }
-  Widget Scale(float scale) const { return Self()->SetLocalScale(scale), *this; }
-  Widget Turn(float degrees) const { return Self()->SetAngle(degrees), *this; }
-  Widget Mirror() const { return Self()->SetLocalScale(Self()->LocalScale() * Vec3(-1, 1, 1)), *this; }
+  Widget FullWidth(float margin = 0) const {
+    detail::Span(*Self(), 0, margin);
+    return *this;
+  }
+  Widget FullHeight(float margin = 0) const {
+    detail::Span(*Self(), 1, margin);
+    return *this;
+  }
+  Widget Pivot(float x, float y) const {
+    Self()->SetPivot({x, y});
+    return *this;
+  }
+  Widget Scale(float scale) const {
+    Self()->SetLocalScale(scale);
+    return *this;
+  }
+  Widget Turn(float degrees) const {
+    Self()->SetAngle(degrees);
+    return *this;
+  }
+  Widget Mirror() const {
+    Self()->SetLocalScale(Self()->LocalScale() * Vec3(-1, 1, 1));
+    return *this;
+  }
 
-  Widget Named(std::string name) const { return Self()->name = std::move(name), *this; }
-  Widget Hidden(bool hidden = true) const { return Self()->SetActive(!hidden), *this; }
-  Widget Clip() const { return GetOrAdd<Mask>(Self()), *this; }
+  Widget Named(std::string name) const {
+    Self()->name = std::move(name);
+    return *this;
+  }
+  Widget Hidden(bool hidden = true) const {
+    Self()->SetActive(!hidden);
+    return *this;
+  }
+  Widget Clip() const {
+    GetOrAdd<Mask>(Self());
+    return *this;
+  }
   // Colours the main component if that draws, or else the face.
   Widget Tint(Color color) const {
     if constexpr (std::derived_from<T, Graphic>) {
@@ -120,38 +165,91 @@ class Widget {
     }
     return *this;
   }
-  Widget Skin(const Art& art) const { return parts_.face->sprite = art.sprite, *this; }
-  Widget Additive() const { return parts_.face->additive = true, *this; }
+  Widget Skin(const Art& art) const {
+    parts_.face->sprite = art.sprite;
+    return *this;
+  }
+  Widget Additive() const {
+    parts_.face->additive = true;
+    return *this;
+  }
 
   // On a label, the position then is that of its left or right end.
-  Widget AlignLeft() const { return detail::Align(parts_, TextAlign::Left), *this; }
-  Widget AlignRight() const { return detail::Align(parts_, TextAlign::Right), *this; }
-  Widget AlignTop() const { return parts_.caption->verticalAlign = TextVerticalAlign::Top, *this; }
-  Widget FontSize(float size) const { return detail::SetFontSize(parts_, size), *this; }
-  Widget TextColor(Color color) const { return parts_.caption->color = color, *this; }
+  Widget AlignLeft() const {
+    detail::Align(parts_, TextAlign::Left);
+    return *this;
+  }
+  Widget AlignRight() const {
+    detail::Align(parts_, TextAlign::Right);
+    return *this;
+  }
+  Widget AlignTop() const {
+    parts_.caption->verticalAlign = TextVerticalAlign::Top;
+    return *this;
+  }
+  Widget FontSize(float size) const {
+    detail::SetFontSize(parts_, size);
+    return *this;
+  }
+  Widget TextColor(Color color) const {
+    parts_.caption->color = color;
+    return *this;
+  }
 
   // Makes a button of any widget. A bound operation gives the object its name.
-  Widget OnClick(Action action) const { return detail::MakePressable(parts_)->onClick.Add(std::move(action)), *this; }
+  Widget OnClick(Action action) const {
+    detail::MakePressable(parts_)->onClick.Add(std::move(action));
+    return *this;
+  }
   // For a switch, a slider, a text input or a choice.
   template <class Call>
-  Widget OnChange(Call call) const { return main_->onValueChanged.Add(std::move(call)), *this; }
-  Widget Locked(bool locked = true) const { return Self()->template Get<Control>()->interactable = !locked, *this; }
+  Widget OnChange(Call call) const {
+    main_->onValueChanged.Add(std::move(call));
+    return *this;
+  }
+  Widget Locked(bool locked = true) const {
+    Self()->template Get<Control>()->interactable = !locked;
+    return *this;
+  }
   // Keeps its looks while it is not interactable.
-  Widget NeverDim() const { return detail::SetDimming(Self(), false), *this; }
+  Widget NeverDim() const {
+    detail::SetDimming(Self(), false);
+    return *this;
+  }
 
-  Widget Bob(float pixels = 8, float seconds = 2.4f) const { return Moves()->bob = {pixels, seconds}, *this; }
-  Widget Pulse(float share = 0.04f, float seconds = 1.2f) const { return Moves()->pulse = {share, seconds}, *this; }
-  Widget Rock(float degrees = 6, float seconds = 1.6f) const { return Moves()->rock = {degrees, seconds}, *this; }
-  Widget Spin(float degreesPerSecond) const { return Moves()->spinDegreesPerSecond = degreesPerSecond, *this; }
+  Widget Bob(float pixels = 8, float seconds = 2.4f) const {
+    Moves()->bob = {pixels, seconds};
+    return *this;
+  }
+  Widget Pulse(float share = 0.04f, float seconds = 1.2f) const {
+    Moves()->pulse = {share, seconds};
+    return *this;
+  }
+  Widget Rock(float degrees = 6, float seconds = 1.6f) const {
+    Moves()->rock = {degrees, seconds};
+    return *this;
+  }
+  Widget Spin(float degreesPerSecond) const {
+    Moves()->spinDegreesPerSecond = degreesPerSecond;
+    return *this;
+  }
   // Each time it is activated.
-  Widget PopIn(float delaySeconds = 0) const { return detail::PopIn(Self(), delaySeconds), *this; }
+  Widget PopIn(float delaySeconds = 0) const {
+    detail::PopIn(Self(), delaySeconds);
+    return *this;
+  }
 
   // Adds a component to its object; this ends the chain.
   template <class U, class... Args>
-  Ref<U> Add(Args&&... args) const { return Self()->template Add<U>(std::forward<Args>(args)...); }
+  Ref<U> Add(Args&&... args) const {
+    return Self()->template Add<U>(std::forward<Args>(args)...);
+  }
 
  private:
-  Widget Pinned(Vec2 anchor, float x, float y) const { return detail::Pin(*Self(), anchor, {x, y}), *this; }
+  Widget Pinned(Vec2 anchor, float x, float y) const {
+    detail::Pin(*Self(), anchor, {x, y});
+    return *this;
+  }
   Ref<Motion> Moves() const { return GetOrAdd<Motion>(Self()); }
 
   Ref<T> main_;

@@ -126,6 +126,7 @@ TEST(Playtest, SoundScriptsHold) {
   for (const char* script : {
            "set gold 100; remember gold; launch; for price in 20 1 50; include buy.inc; end; expect gold == @gold-71",
            "launch; tap Shop.Rename; type Ki no #1 # a comment; key return; quit; expect name == Ki no #1",
+           "launch #first; tap Shop.OpenPopup #the only one; wait 1#second; until Popup # at last",
            "launch; slide Shop.SetVolume 0.8; expect volume == 8",
            "launch; lint; see Open shop; absent Popup; unseen Far; tap Shop.OpenPopup; until Popup; try Shop.Crash 1",
            "launch; remember quits; quit; launch; kill; launch; expect starts == 1; expect quits == @quits+1",

@@ -10,6 +10,7 @@ import json
 import os
 import sys
 import xml.etree.ElementTree as ET
+import zlib
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -92,6 +93,13 @@ def copy_checked(files, out):
     prune(out, [out / name for name in files])
 
 
+def write_manifest(out):
+    """Lists the built files with their checksums, which the game compares when it starts."""
+    manifest = out / "manifest.json"
+    checksums = {path.relative_to(out).as_posix(): zlib.crc32(path.read_bytes()) for path in files_in(out) if path != manifest}
+    install(json.dumps(checksums, indent=0).encode(), manifest)
+
+
 def build(root, out, cache):
     trees = [root / "assets", *run_generators(root, cache)]
     build_art(gather(trees, "art"), out / "art", cache)
@@ -104,6 +112,7 @@ def build(root, out, cache):
         import audio
 
         audio.build(root, out, cache)
+    write_manifest(out)
 
 
 def state(root, out):

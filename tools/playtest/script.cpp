@@ -30,11 +30,16 @@ struct Scope {
   int depth = 0;
 };
 
-// A '#' with a word stuck to it may belong to a text, as in "see Rank #1".
+bool EndsInText(std::string_view line) {
+  constexpr std::string_view kTextCommands[] = {"see", "unseen", "type", "allow", "set", "expect"};
+  return std::ranges::count(kTextCommands, line.substr(0, line.find_first_of(kBlanks))) > 0;
+}
+
+// In a text, a '#' with a word stuck to it is no comment: "see Rank #1".
 std::string WithoutComment(std::string text) {
   text.erase(0, text.find_first_not_of(kBlanks));
-  if (text.starts_with('#')) return {};
-  text.erase(std::min({(text + ' ').find(" # "), text.find("\t#"), text.size()}));
+  const size_t comment = EndsInText(text) ? std::min((text + ' ').find(" # "), text.find("\t#")) : text.find('#');
+  text.erase(std::min(comment, text.size()));
   text.erase(text.find_last_not_of(kBlanks) + 1);
   return text;
 }
@@ -63,7 +68,7 @@ Line Parse(const SourceLine& source, const Scope& scope) {
 
   std::istringstream words(line.text);
   words >> line.command;
-  for (std::string word; words >> word && (line.arguments.empty() || word[0] != '#');) line.arguments.push_back(word);
+  for (std::string word; words >> word;) line.arguments.push_back(word);
   return line;
 }
 

@@ -177,12 +177,6 @@ int Window::RefreshRate() const {
   return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
-void Window::SetFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(native_->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
-bool Window::IsFullscreen() const { return SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_FULLSCREEN; }
-
 void Window::ShowMessage(const std::string& message) {
   SDL_Window* window = native_->window.get();
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window), message.c_str(), window);

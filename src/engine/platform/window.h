@@ -46,8 +46,6 @@ class Window {
   // Of the display that it is on, in Hz; 60 when that is not known.
   int RefreshRate() const;
   void SetIcon(const std::string& pngPath);
-  void SetFullscreen(bool fullscreen);
-  bool IsFullscreen() const;
   void ShowMessage(const std::string& message);
 
   std::vector<WindowEvent> PollEvents();

@@ -2,8 +2,10 @@
 
 #include <climits>
 
+#include "engine/data/manifest.h"
 #include "engine/data/resources.h"
 #include "engine/data/text_case.h"
+#include "support/temp_dir.h"
 
 namespace dusk {
 namespace {
@@ -58,6 +60,20 @@ TEST(Xml, SelectsElementsAndNeverExpandsADeclaredEntity) {
   EXPECT_THAT([&] { apps[1]["link"]; }, ThrowsMessage<DataError>(StrEq("feed: /r/app/link is missing")));
   EXPECT_FALSE(Xml::TryParse("<r><a></r>"));
   EXPECT_FALSE(Xml::TryParse("Page not found"));
+}
+
+TEST(Manifest, PassesTheBuiltAssetsAndNamesAFileThatIsMissingOrDamaged) {
+  EXPECT_NO_THROW(CheckManifest(Resources::Root()));
+
+  const TempDir root;
+  const auto check = [&] { CheckManifest(root.Path()); };
+  EXPECT_THAT(check, ThrowsMessage<DataError>(StrEq(root.Path("manifest.json is missing"))));
+  root.Write("manifest.json", R"({"hit.wav": 3421780262})");
+  EXPECT_THAT(check, ThrowsMessage<DataError>(StrEq(root.Path("hit.wav is missing"))));
+  root.Write("hit.wav", "123456789");
+  EXPECT_NO_THROW(check());
+  root.Write("hit.wav", "123456780");
+  EXPECT_THAT(check, ThrowsMessage<DataError>(StrEq(root.Path("hit.wav is damaged"))));
 }
 
 TEST(TextCase, ConvertsEveryScriptOfTheGame) {

@@ -122,8 +122,10 @@ void BuildBonusOffer(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> m
                                  .Right(235, 24)
                                  .OnClick(BIND(popup, PopupWatchAds, _WatchAdsClick));
   NoteVideoPlace(popup->objButtonWatchAds, WhereVideoAds::GiftEndGame);
-  popup->objTextNoThanks =
-      Label(card, Key::NoThank, Style::Small).Size(330, 48).Right(235, -50).OnClick([popup] { popup->_CloseClick(); });
+  popup->objTextNoThanks = Label(card, Key::NoThank, Style::Small)
+                               .Size(330, 48)
+                               .Right(235, -50)
+                               .OnClick(BIND(popup, PopupWatchAds, _CloseClick));
   popup->objButtonClose = CloseButton(card).Size(68).TopRight(10, 10).OnClick(BIND(popup, PopupWatchAds, _CloseClick));
 
   // A lesson's shade must not cost the player the offer.

@@ -61,6 +61,7 @@ void AddCard(const MenuScene& scene, Ref<Object> row, const HeroLook& look) {
 }  // namespace
 
 void AddStoryCards(const MenuScene& scene, Ref<Object> row) {
+  row->name = "UIMiddleStory";
   const auto cards = scene.ui->formHome->UIMiddleStory = row->Add<UIMiddleStory>();
   NotificationCenter::AddObserver(cards, LocalizationManager::kChangeLanguage,
                                   [cards](const NotificationData&) { cards->SetStory(); });
