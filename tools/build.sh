@@ -20,7 +20,7 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Configures build/ with the given CMake options.
+# Configures a build folder with the given CMake options.
 configure() {
-  cmake -S "${root:?}" -B "$root/build" -G Ninja --log-level=WARNING "$@" >/dev/null
+  cmake -S "${root:?}" -B "$root/$1" -G Ninja --log-level=WARNING "${@:2}" >/dev/null
 }

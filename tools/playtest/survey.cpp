@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/render/screen.h"
+#include "engine/scene/kind_of.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -66,9 +67,8 @@ Survey::Survey() {
 
 bool Survey::Visit(Object& object, Rect clip, float alpha, bool onCanvas) {
   if (!object.IsActive()) return false;
-  const auto enabled = [](auto component) { return component && component->IsEnabled(); };
-  onCanvas |= enabled(object.Get<Canvas>());
-  if (const auto group = object.Get<CanvasGroup>(); enabled(group)) alpha *= group->alpha;
+  onCanvas |= FindEnabled<Canvas>(object) != nullptr;
+  if (const auto* group = FindEnabled<CanvasGroup>(object)) alpha *= group->alpha;
   if (object.LocalScale().x == 0 || object.LocalScale().y == 0) alpha = 0;
 
   const Rect rect = onCanvas ? ScreenRect(object) : clip;
@@ -77,17 +77,17 @@ bool Survey::Visit(Object& object, Rect clip, float alpha, bool onCanvas) {
   bool shows = false;
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+    if (auto* graphic = AsKind<Graphic>(*component)) {
       if (!inView || graphic->color.a < kMinAlpha) continue;
       graphics_.push_back(graphic);
       shows = true;
-    } else if (auto* control = dynamic_cast<Control*>(component.get())) {
+    } else if (auto* control = AsKind<Control>(*component)) {
       targets_.push_back({control, rect.Intersection(clip), alpha});
       shows |= inView;
     }
   }
 
-  if (onCanvas && enabled(object.Get<Mask>())) clip = clip.Intersection(Inset(rect));
+  if (onCanvas && FindEnabled<Mask>(object)) clip = clip.Intersection(Inset(rect));
   shown_.push_back(&object);
   for (int i = 0; i < object.ChildCount(); ++i) shows |= Visit(object.ChildAt(i), clip, alpha, onCanvas);
   if (!shows) shown_.resize(place);

@@ -1,9 +1,10 @@
 #include "engine/ui/raycast.h"
 
-#include <typeinfo>
+#include <algorithm>
 
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
+#include "engine/scene/kind_of.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_handler.h"
@@ -13,22 +14,12 @@ namespace {
 
 constexpr float kFarUnits = 1e9f;
 
-// Comparing types is much cheaper than a failing dynamic_cast, and most objects carry none of these.
-template <class T>
-const T* FindEnabled(const Object& object) {
-  for (const auto& owned : object.Components()) {
-    const Component& component = *owned;
-    if (component.IsEnabled() && typeid(component) == typeid(T)) return static_cast<const T*>(&component);
-  }
-  return nullptr;
-}
-
 bool Catches(const Object& object, int order) {
   return std::ranges::any_of(object.Components(), [order](const auto& component) {
     if (!component->IsEnabled()) return false;
     // The pictures of a backdrop lie behind the world and must not keep presses from it.
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic->raycastTarget && order >= 0;
-    return dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
+    if (const auto* graphic = AsKind<Graphic>(*component)) return graphic->raycastTarget && order >= 0;
+    return AsKind<PointerHandler>(*component) != nullptr;
   });
 }
 
@@ -36,6 +27,7 @@ bool Catches(const Object& object, int order) {
 
 HitMap::HitMap() {
   for (Object* root : World::Get().Roots()) FindCanvases(*root);
+  std::ranges::stable_sort(catchers_, {}, &Catcher::order);
 }
 
 void HitMap::FindCanvases(Object& object) {
@@ -59,12 +51,11 @@ void HitMap::Gather(Object& object, int order, Rect clip) {
 
 Ref<Object> HitMap::At(Vec2 screenPoint) const {
   const Vec2 worldPoint = Canvas::ScreenToWorld(screenPoint);
-  const Catcher* top = nullptr;
-  for (const Catcher& catcher : catchers_) {
-    if ((top && catcher.order < top->order) || !catcher.bounds.Contains(worldPoint)) continue;
-    if (catcher.object->LocalRect().Contains(ScreenToLocal(*catcher.object, screenPoint))) top = &catcher;
+  for (auto catcher = catchers_.rbegin(); catcher != catchers_.rend(); ++catcher) {
+    if (!catcher->bounds.Contains(worldPoint)) continue;
+    if (catcher->object->LocalRect().Contains(ScreenToLocal(*catcher->object, screenPoint))) return catcher->object;
   }
-  return top ? top->object : nullptr;
+  return nullptr;
 }
 
 Ref<Object> RaycastUi(Vec2 screenPoint) { return HitMap().At(screenPoint); }
@@ -74,7 +65,7 @@ bool IsPointerOverUi() { return IsPointerOverUi(Input::Get().PointerPosition());
 Ref<PointerHandler> FindHandler(Ref<Object> hit, const std::function<bool(PointerHandler&)>& wants) {
   for (Ref<Object> object = hit; object; object = object->Parent()) {
     for (const auto& component : object->Components()) {
-      auto* handler = dynamic_cast<PointerHandler*>(component.get());
+      auto* handler = AsKind<PointerHandler>(*component);
       if (handler && handler->IsActiveAndEnabled() && wants(*handler)) return handler;
     }
   }
