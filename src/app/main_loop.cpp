@@ -5,7 +5,6 @@
 
 #include "app/step_timer.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 
@@ -52,13 +51,6 @@ void Handle(const WindowEvent& event, Engine& engine) {
   }
 }
 
-void ShowStoreNotices(Window& window) {
-  while (const auto notice = Prefs::TakeNotice()) {
-    Log::Warning("{}", *notice);
-    window.ShowMessage(*notice);
-  }
-}
-
 }  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
@@ -75,7 +67,6 @@ void RunMainLoop(Engine& engine, Window& window) {
     }
     Renderer::Get().Draw(window, timer.Blend());
     window.Present();
-    ShowStoreNotices(window);
 
     const Duration shortest = engine.IsPaused() ? kPausedFrame : Duration(kShortestFrameShare / window.RefreshRate());
     std::this_thread::sleep_until(frameStart + shortest);

@@ -73,7 +73,10 @@ Widget<Image> Rays(Ref<Object> parent, float side, Color color) {
 Widget<Object> Sparkles(Ref<Object> parent, float side) {
   const auto group = Group(parent, side, side).Named("Sparkles");
   for (const auto& [place, size, periodSeconds] : kTwinkles) {
-    Picture(group, "ui/sparkle", size * side).At(place.x * side, place.y * side).Tint(kCream).Pulse(0.7f, periodSeconds);
+    Picture(group, "ui/sparkle", size * side)
+        .At(place.x * side, place.y * side)
+        .Tint(kCream)
+        .Pulse(0.7f, periodSeconds);
   }
   return group;
 }
@@ -90,7 +93,8 @@ Widget<Text> Label(Ref<Object> parent, const Words& words, Style style) {
   ApplyStyle(*text, style);
   words.ShowOn(text);
   const float room = parent->Size().x - 2 * kLabelMarginPixels;
-  group.Size(room > 0 ? std::min(room, kWidestLabelPixels) : kLooseLabelWidthPixels, text->fontSize * kLabelHeightShare);
+  group.Size(room > 0 ? std::min(room, kWidestLabelPixels) : kLooseLabelWidthPixels,
+             text->fontSize * kLabelHeightShare);
   return Captioned(group.GetParts(), text);
 }
 

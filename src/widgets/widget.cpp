@@ -62,7 +62,8 @@ Ref<Button> MakePressable(const Parts& parts) {
   if (!surface) surface = parts.object->Add<Image>(Sprite(), kClear);
   surface->raycastTarget = true;
   // What is stretched over its parent is a backdrop, which should not flinch.
-  if (parts.object->AnchorMax() - parts.object->AnchorMin() != Vec2(1)) GetOrAdd<Motion>(parts.object)->control = button;
+  if (parts.object->AnchorMax() - parts.object->AnchorMin() != Vec2(1))
+    GetOrAdd<Motion>(parts.object)->control = button;
   return button;
 }
 

@@ -1,9 +1,12 @@
 // What no script can arrange or see: chosen draws, presses that the screen would cover, and a sale.
+#include "core/scene/scene_names.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "profile/config_manager.h"
 #include "rewards/popups/form_gift_reward.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/scenes.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
 #include "shop/capsules/capsule.h"
@@ -12,9 +15,6 @@
 #include "shop/currency/form_coins.h"
 #include "shop/packs/pack_type.h"
 #include "support/engine_fixture.h"
-#include "scenes/scenes.h"
-#include "core/scene/scene_names.h"
-#include "engine/scene/scene_manager.h"
 
 namespace dusk {
 namespace {

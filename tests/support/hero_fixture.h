@@ -28,7 +28,8 @@ class HeroTest : public BattleTest {
   }
 
   bool IsBusy() const {
-    return hero->isAttackMelee || hero->isNormalSkill || hero->isSpecialSkill || hero->isFinalSkill || hero->isTransform;
+    return hero->isAttackMelee || hero->isNormalSkill || hero->isSpecialSkill || hero->isFinalSkill ||
+           hero->isTransform;
   }
 
   // Something that rests at a point until it is touched.

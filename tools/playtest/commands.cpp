@@ -8,7 +8,8 @@ namespace dusk::playtest {
 namespace {
 
 constexpr std::span<const Command> (*kTables[])() = {
-    ProcessCommands, StoreCommands, WaitCommands, InputCommands, InspectCommands, MonkeyCommands, FightCommands, StageCommands,
+    ProcessCommands, StoreCommands,  WaitCommands,  InputCommands,
+    InspectCommands, MonkeyCommands, FightCommands, StageCommands,
 };
 
 bool Fits(std::string_view usage, const Line& line) {

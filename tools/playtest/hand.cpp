@@ -83,7 +83,8 @@ bool Swipe(Session& session, Ref<ScrollRect> list, Vec2 point) {
 bool ScrollTowards(Session& session, const std::string& name) {
   const Survey survey;
   for (const Survey::Target& target : survey.Targets()) {
-    if (!HasName(*target.control, name) || target.alpha < Survey::kMinAlpha || !target.control->IsInteractable()) continue;
+    if (!HasName(*target.control, name) || target.alpha < Survey::kMinAlpha || !target.control->IsInteractable())
+      continue;
     const Vec2 point = ScreenRect(target.control->Owner()).Center();
     for (Ref<Object> above = target.control->Owner().Parent(); above; above = above->Parent()) {
       const Ref<ScrollRect> list = above->Get<ScrollRect>();

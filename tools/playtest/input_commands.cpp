@@ -11,7 +11,9 @@ namespace dusk::playtest {
 namespace {
 
 // Scripts give fractions of the window from its top left.
-Vec2 PointAt(const Line& line, size_t index) { return Vec2(line.Number(index), 1 - line.Number(index + 1)) * Screen::Size(); }
+Vec2 PointAt(const Line& line, size_t index) {
+  return Vec2(line.Number(index), 1 - line.Number(index + 1)) * Screen::Size();
+}
 
 [[noreturn]] void FailToPress(const std::string& name) {
   throw Failure(fmt::format("{} cannot be pressed after {} s: {}", name, kPatienceSeconds, Survey().Obstacle(name)));

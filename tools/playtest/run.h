@@ -1,5 +1,5 @@
-// A script being carried out. Each launch of the game is a child process, so that it starts as fresh as a real one and a
-// crash can be reported with its line. The child carries on with the script until the game ends, then hands back what
+// A script being carried out. Each launch of the game is a child process, so that it starts as fresh as a real one and
+// a crash can be reported with its line. The child carries on with the script until the game ends, then hands back what
 // outlives the game: the place in the script, the device's clocks and the script's memory.
 #pragma once
 

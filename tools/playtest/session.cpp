@@ -104,7 +104,6 @@ void Session::Step() {
   const auto start = Stopwatch::now();
   engine_->Step();
   measures_.stepMs.push_back(MillisecondsSince(start));
-  while (const auto notice = Prefs::TakeNotice()) fmt::print(stderr, "notice: {}\n", *notice);
   if (journalled_ && *journalled_ != Prefs::Get().All()) WriteJournal();
 
   if (window_) {

@@ -44,7 +44,8 @@ void Foe(Run& run, const Line& line) {
   fight.gameManager->isTesting = true;
   for (const Ref<Object> enemy : fight.obj_LstEnemy->Children()) Destroy(enemy);
   const Enemy kind = fight.CreateEnemy(ToInt(line.Number(0)));
-  const auto foe = Instantiate(Templates::Load("Pre_Enemy/" + kind.name), kFoePlace, fight.obj_LstEnemy)->Get<EnemyView>();
+  const auto foe =
+      Instantiate(Templates::Load("Pre_Enemy/" + kind.name), kFoePlace, fight.obj_LstEnemy)->Get<EnemyView>();
   foe->enemy = kind;
   foe->ID = kind.id;
   foe->heath = foe->healthDefault = 1;

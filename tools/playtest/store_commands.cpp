@@ -55,7 +55,7 @@ void Set(Run& run, const Line& line) {
     Prefs::SetString(line.arguments[0], text);
   }
   store.Commit();
-  if (const auto notice = Prefs::TakeNotice()) throw Failure(*notice);
+  if (store.HasChanges()) throw Failure("the store cannot be written");
 }
 
 void Expect(Run& run, const Line& line) {

@@ -50,9 +50,9 @@ void Unseen(Run& run, const Line& line) {
 }
 
 constexpr Command kCommands[] = {
-    {"wait S", Wait},          {"skip S", Skip},        {"clock +-S", MoveClock},
-    {"away S", Away},          {"until NAME [S]", Until}, {"gone NAME [S]", Gone},
-    {"absent NAME", Absent},   {"see TEXT...", See},    {"unseen TEXT...", Unseen},
+    {"wait S", Wait},        {"skip S", Skip},          {"clock +-S", MoveClock},
+    {"away S", Away},        {"until NAME [S]", Until}, {"gone NAME [S]", Gone},
+    {"absent NAME", Absent}, {"see TEXT...", See},      {"unseen TEXT...", Unseen},
 };
 
 }  // namespace

@@ -177,11 +177,6 @@ int Window::RefreshRate() const {
   return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
-void Window::ShowMessage(const std::string& message) {
-  SDL_Window* window = native_->window.get();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window), message.c_str(), window);
-}
-
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -46,7 +46,6 @@ class Window {
   // Of the display that it is on, in Hz; 60 when that is not known.
   int RefreshRate() const;
   void SetIcon(const std::string& pngPath);
-  void ShowMessage(const std::string& message);
 
   std::vector<WindowEvent> PollEvents();
 

@@ -4,13 +4,20 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/log.h"
 #include "engine/store/database.h"
+#include "engine/store/notices.h"
 
 namespace dusk {
 namespace {
 
 // A full disk is tried again about once a second, not every frame.
 constexpr int kCommitsBetweenRetries = 60;
+
+std::string Logged(std::string notice) {
+  Log::Warning("{}", notice);
+  return notice;
+}
 
 }  // namespace
 
@@ -19,7 +26,7 @@ Prefs::Prefs(const std::string& profileDir) {
   database_ = std::make_unique<Database>(profileDir);
   values_ = database_->Load();
   if (const auto& copy = database_->DamagedCopy()) {
-    notices_.push_back("Your saved game was damaged, so a new one has begun. The old file is kept as " + *copy);
+    notices_.push_back(Logged(fmt::format("{}. The old file is kept as {}", kDamagedNotice, *copy)));
   }
 }
 
@@ -98,7 +105,7 @@ void Prefs::Commit() {
   try {
     if (database_) database_->Write(changes);
   } catch (const std::runtime_error& error) {
-    if (!failing_) notices_.push_back(std::string("Your progress cannot be saved: ") + error.what());
+    if (!failing_) notices_.push_back(Logged(fmt::format("{}: {}", kUnsavedNotice, error.what())));
     failing_ = true;
     commitsUntilRetry_ = kCommitsBetweenRetries;
     return;

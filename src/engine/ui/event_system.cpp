@@ -80,7 +80,8 @@ void EventSystem::End(const Press& press, bool canceled) {
 
 void EventSystem::Hover() {
   const Input& input = Input::Get();
-  const Ref<PointerHandler> under = input.PointerHovers() ? PressHandlerOf(RaycastUi(input.PointerPosition())) : nullptr;
+  const Ref<PointerHandler> under =
+      input.PointerHovers() ? PressHandlerOf(RaycastUi(input.PointerPosition())) : nullptr;
   if (under == hovered_) return;
   Send(std::exchange(hovered_, under), &PointerHandler::OnPointerHover, false);
   Send(under, &PointerHandler::OnPointerHover, true);

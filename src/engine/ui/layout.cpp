@@ -21,7 +21,8 @@ void Layout::Arrange() {
   std::vector<Rect> cells;
   Vec2 cursor{0}, block{0};
   for (const Object* child : children) {
-    const Vec2 size{kind == Kind::Row ? child->Size().x : largest.x, kind == Kind::Column ? child->Size().y : largest.y};
+    const Vec2 size{kind == Kind::Row ? child->Size().x : largest.x,
+                    kind == Kind::Column ? child->Size().y : largest.y};
     cells.push_back({cursor, cursor + size});
     block = glm::max(block, cursor + size);
     const bool endsRow = cells.size() % perRow == 0;

@@ -6,7 +6,7 @@ namespace dusk {
 namespace {
 
 constexpr float kStretchResistance = 0.55f;
-constexpr float kSpringBackPerFrame = 0.18f;    // of the way that is left
+constexpr float kSpringBackPerFrame = 0.18f;     // of the way that is left
 constexpr float kOvershootSpeedPerFrame = 0.6f;  // what a glide keeps of its speed past an end
 constexpr float kSpeedFollowPerFrame = 0.4f;
 constexpr float kRestPixels = 0.5f;

@@ -39,7 +39,8 @@ Reaction ReactionTo(bool isSpecial, bool isMelee, bool isSingle, bool isFinal, i
   if (isSpecial) return {.effect = kEnemyHitSpecial, .clip = EnemySound::kHeavyHit, .isHeavy = true};
   if (isMelee) return {.effect = kEnemyHitMelee, .clip = EnemySound::kMeleeHit};
   if (isFinal) return {.effect = kEnemyHitFinal, .clip = EnemySound::kHeavyHit, .isHeavy = true};
-  if (isSingle) return {.effect = IsMorrinFamily(hero) ? kEnemyHitSingleMorrin : kEnemyHitSingleTarok, .isCentred = true};
+  if (isSingle)
+    return {.effect = IsMorrinFamily(hero) ? kEnemyHitSingleMorrin : kEnemyHitSingleTarok, .isCentred = true};
   return {};
 }
 

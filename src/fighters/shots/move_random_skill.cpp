@@ -11,7 +11,9 @@ void MoveRandomSkill::Start() {
   constexpr float kFlightSeconds = 0.45f, kScatterUnits = 2.7f;
   maxX = aim::View().max.x + 2;
   const float height = Self()->Position().y + Random::Range(-kScatterUnits, kScatterUnits);
-  MoveTo(Self(), {maxX, height, 0}, kFlightSeconds).Ease(Ease::Linear).OnComplete(this, [this] { Pool::Recycle(Self()); });
+  MoveTo(Self(), {maxX, height, 0}, kFlightSeconds).Ease(Ease::Linear).OnComplete(this, [this] {
+    Pool::Recycle(Self());
+  });
 }
 
 }  // namespace dusk

@@ -2,6 +2,7 @@
 
 #include "core/scene/keep_objects.h"
 #include "engine/audio/audio_source.h"
+#include "scenes/menu/heroes/heroes.h"
 #include "scenes/menu/rewards/menu_rewards.h"
 #include "scenes/menu/shell/shell.h"
 #include "scenes/menu/store/menu_store.h"
@@ -10,7 +11,6 @@
 #include "scenes/shared/guides.h"
 #include "scenes/shared/persistent_objects.h"
 #include "screens/ui_manager.h"
-#include "scenes/menu/heroes/heroes.h"
 
 namespace dusk {
 namespace {

@@ -1,9 +1,14 @@
 #include "scenes/shared/common_screens.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/store/notices.h"
+#include "engine/store/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/panel_mover.h"
+#include "match/game_manager.h"
+#include "match/result/form_end_game.h"
 #include "profile/config_manager.h"
+#include "profile/text/tr.h"
 #include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/hooks.h"
 #include "screens/form_loading.h"
@@ -41,6 +46,16 @@ void AddTraveller(Ref<Object> page) {
   });
 }
 
+// A fight is not interrupted: the news waits for its result.
+void ShowStoreNotice(Ref<PopupInfor> popup) {
+  const Ref<GameManager> match = GameManager::instance;
+  const bool isCalm = UIManager::instance || (match && IsOpen(match->formEndGame));
+  if (!isCalm || popup->Self()->IsActive()) return;
+  if (const auto notice = Prefs::TakeNotice()) {
+    popup->Show(Tr(notice->starts_with(kDamagedNotice) ? Phrase("menu.save_damaged") : Phrase("menu.save_failed")));
+  }
+}
+
 }  // namespace
 
 Ref<FormTab> BuildTopBar(Ref<Object> parent, Ref<UIManager> ui) {
@@ -69,6 +84,7 @@ Ref<PopupInfor> BuildMessagePopup(Ref<Object> parent) {
   const auto panel = Dialog(root, Phrase("menu.message"), 960, 540);
   popup->txtInfor = Label(panel, Style::Strong).Size(820, 250).At(0, 42);
   popup->btnOk = PrimaryButton(panel, Upper(Key::Ok)).Bottom(0, 104).OnClick(BIND(popup, PopupInfor, OnClickOk));
+  WhileShown(parent, [popup] { ShowStoreNotice(popup); });
   return popup;
 }
 

@@ -50,7 +50,8 @@ void BuildTeammate(Ref<Object> object, int index) {
   mate->skeletonAnimation = object->Add<Skeleton>(mate->lst_SkeletonData[index]);
   mate->skeletonAnimation->sortingOrder = order::kCompanion;
   mate->_timesAttack = kTeammateAttacks;
-  mate->lst_objSkill = {{"TeammateShot", [index](Ref<Object> shot) { BuildTeammateShot(shot, kTeammateShots[index]); }}};
+  mate->lst_objSkill = {
+      {"TeammateShot", [index](Ref<Object> shot) { BuildTeammateShot(shot, kTeammateShots[index]); }}};
 }
 
 void BuildGift(Ref<Object> item, const Gift& gift) {
@@ -66,7 +67,8 @@ void BuildGift(Ref<Object> item, const Gift& gift) {
 
 std::vector<Template> TeammateTemplates() {
   std::vector<Template> mates;
-  for (int i = 0; i < kTeammateCount; ++i) mates.emplace_back("TeamMate", [i](Ref<Object> mate) { BuildTeammate(mate, i); });
+  for (int i = 0; i < kTeammateCount; ++i)
+    mates.emplace_back("TeamMate", [i](Ref<Object> mate) { BuildTeammate(mate, i); });
   return mates;
 }
 

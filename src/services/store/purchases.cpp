@@ -12,9 +12,9 @@
 #include "services/logging/log_manager.h"
 #include "services/store/ks_iap.h"
 #include "shop/currency/form_coins.h"
-#include "shop/packs/form_pack_iap.h"
 #include "shop/hero_packs/form_pack_morrin.h"
 #include "shop/hero_packs/ui_pack_hero.h"
+#include "shop/packs/form_pack_iap.h"
 
 namespace dusk {
 namespace {

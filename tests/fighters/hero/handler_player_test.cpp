@@ -56,8 +56,10 @@ TEST_F(HeroActions, ShotsCostAndHurtByTheHerosPowerAndAreRefusedWithoutKi) {
 
 TEST_F(HeroActions, ARunningActionKeepsOutOnlyWhatItShould) {
   // Each row: the running action, then whether special 1, single, multi, special 2, melee, transformation, final start.
-  const std::pair<int, std::string_view> kRules[] = {{kActionSingleShot, "yyyynnn"}, {kActionMelee, "nnnnynn"},
-                                                     {kActionTransform, "nnnnnyn"},  {kActionSpecial1, "nnnnnnn"},
+  const std::pair<int, std::string_view> kRules[] = {{kActionSingleShot, "yyyynnn"},
+                                                     {kActionMelee, "nnnnynn"},
+                                                     {kActionTransform, "nnnnnyn"},
+                                                     {kActionSpecial1, "nnnnnnn"},
                                                      {kActionFinal, "nnnnnnn"}};
   for (const auto& [running, starts] : kRules) {
     for (int action = kActionSpecial1; action <= kActionFinal; ++action) {
@@ -103,8 +105,9 @@ TEST_F(HeroActions, TransformationsMultiplyRefillAndUnlockUpToTheOwnedLevel) {
     float maximum;
     bool special2, final;
   };
-  for (const Case test : {Case{1, 0, 1e3f, false, false}, Case{1, 3, 8e3f, false, false}, Case{2, 4, 16e3f, true, false},
-                          Case{2, 6, 64e3f, true, true}, Case{3, 2, 512e3f, true, false}, Case{4, 4, 524288e3f, true, true}}) {
+  for (const Case test :
+       {Case{1, 0, 1e3f, false, false}, Case{1, 3, 8e3f, false, false}, Case{2, 4, 16e3f, true, false},
+        Case{2, 6, 64e3f, true, true}, Case{3, 2, 512e3f, true, false}, Case{4, 4, 524288e3f, true, true}}) {
     SCOPED_TRACE(fmt::format("hero {}, level {}", test.hero, test.owned));
     BeginAs(test.hero, test.owned);
     const ButtonManager& buttons = *manager->buttonManager;
@@ -114,7 +117,8 @@ TEST_F(HeroActions, TransformationsMultiplyRefillAndUnlockUpToTheOwnedLevel) {
       Play(0.85f);
     }
     EXPECT_EQ(hero->levelTransform, test.owned);
-    for (const float value : {view->Health, view->MaxHealth, view->Mana, view->MaxManaPL}) EXPECT_EQ(value, test.maximum);
+    for (const float value : {view->Health, view->MaxHealth, view->Mana, view->MaxManaPL})
+      EXPECT_EQ(value, test.maximum);
     EXPECT_EQ(buttons.btn_SpecialSkill_2->isActived, test.special2);
     EXPECT_EQ(buttons.btn_SpecialFinal->isActived, test.final);
     if (test.owned > 0) {

@@ -22,8 +22,10 @@ Ref<UIPackHero> BuildCarousel(Ref<Object> parent) {
   const auto sale = BuildLevelSale(Page(root, "FormBuySales").Hidden(), AddSaleTimer());
   const auto morrin = Page(root, "FormPackMorrin").Hidden().Add<FormPackMorrin>();
   BuildMorrinOffer(morrin->Self(), morrin, close, WhereLogIAP::PackMenu);
-  carousel->packs = {sale, morrin, BuildUnlockPack(root, Hero::Oltar, close), BuildUnlockPack(root, Hero::Brask, close)};
-  carousel->btnPrevious = RoundButton(root, Icon::Back, 120).At(-780, -30).OnClick(BIND(carousel, UIPackHero, _PreviousClick));
+  carousel->packs = {sale, morrin, BuildUnlockPack(root, Hero::Oltar, close),
+                     BuildUnlockPack(root, Hero::Brask, close)};
+  carousel->btnPrevious =
+      RoundButton(root, Icon::Back, 120).At(-780, -30).OnClick(BIND(carousel, UIPackHero, _PreviousClick));
   carousel->btnNext = RoundButton(root, Icon::Next, 120).At(780, -30).OnClick(BIND(carousel, UIPackHero, _NextClick));
   return carousel;
 }

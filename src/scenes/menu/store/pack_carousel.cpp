@@ -14,7 +14,8 @@ namespace {
 constexpr Vec2 kCardSize{380, 326};
 
 Ref<ObjectPack> BuildCard(Ref<Object> parent, Ref<UIManager> ui, int pack) {
-  const auto card = Card(parent, kCardSize.x, kCardSize.y).Skin("ui/card_gold").OnClick(BIND(ui, UIManager, OpenPack, pack));
+  const auto card =
+      Card(parent, kCardSize.x, kCardSize.y).Skin("ui/card_gold").OnClick(BIND(ui, UIManager, OpenPack, pack));
   PackArt(Group(card).Fill(6).Clip(), pack, 0.43f).At(0, 36);
   Label(card, Upper(LookOfPack(pack).name), Style::Strong).FontSize(32).Tint(kGold).Width(340).Bottom(0, 58);
   const auto object = card.Hidden().Add<ObjectPack>();

@@ -18,7 +18,10 @@ void AddOfferCard(Ref<Object> offers, Ref<FormPackSpecial> form, int pack) {
   PackArt(Group(card).Fill(6).Clip(), pack, 0.56f).At(0, 100);
   Label(card, LookOfPack(pack).name, Style::Strong).Tint(kGold).Size(240, 100).Top(0, 76);
   ExtraBurst(card, 170, ExtraPercentText(pack)).Bottom(0, 224);
-  SecondaryButton(card, Phrase("store.view")).Size(230, 84).Bottom(0, 64).OnClick(BIND(form, FormPackSpecial, OpenPack, pack));
+  SecondaryButton(card, Phrase("store.view"))
+      .Size(230, 84)
+      .Bottom(0, 64)
+      .OnClick(BIND(form, FormPackSpecial, OpenPack, pack));
   offers->Add<Redraw>([=] { card.Hidden(ConfigManager::instance->BoughtPack(pack) > 0); }, Redraw::When::EveryFrame);
 }
 

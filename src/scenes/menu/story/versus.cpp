@@ -3,8 +3,8 @@
 #include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "scenes/menu/story/story.h"
-#include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/common_screens.h"
+#include "scenes/shared/heroes/hero_looks.h"
 #include "screens/story/popup_level.h"
 #include "widgets/kit.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/ui/action.h"
-#include "services/button_context.h"
 #include "scenes/shared/heroes/hero_stage.h"
+#include "services/button_context.h"
 
 namespace dusk {
 

@@ -17,7 +17,7 @@ class lookattest : public Component {
   void LateUpdate() override;
   void Wear(int level);
 
-  Ref<Object> target;      // The front of the wheel: depth is measured along its z.
+  Ref<Object> target;       // The front of the wheel: depth is measured along its z.
   float wheelDiameter = 1;  // In the target's units.
   Ref<Skeleton> skeletonAnim;
   Ref<Object> Effect;  // Shown while it is in front.
