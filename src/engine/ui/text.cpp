@@ -87,8 +87,10 @@ const Text::Fitted& Text::Fit() const {
     const Vec2 excess = Extent(layout, size) - room;
     fitted_.fontSize = size;
     fitted_.overflows = (room.x > 0 && excess.x > 2 * kSlackPixels) || (room.y > 0 && excess.y > kSlackPixels);
-    if (!(size > smallest) || !(fitted_.overflows || layout.splitsWord)) return fitted_;
+    if (!(size > smallest) || !(fitted_.overflows || layout.splitsWord)) break;
   }
+  if (wrap && align == TextAlign::Center) layout.Balance(Font::Of(weight));
+  return fitted_;
 }
 
 void Text::Draw(DrawList& list) {

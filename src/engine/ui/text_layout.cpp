@@ -12,6 +12,8 @@ constexpr std::string_view kOpenTag = "<color=#", kCloseTag = "</color>";
 constexpr std::u32string_view kNeverStartsLine =
     U"、。，．・：；！？）」』】ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
+constexpr std::u32string_view kEndsClause = U"、。：！？";
+constexpr float kBalanceStep = 0.5f;  // font sizes
 
 bool IsSpace(char32_t character) { return character == ' ' || character == U'\u3000'; }
 bool IsJapanese(char32_t character) { return character >= 0x2e80 && character <= 0xffef; }
@@ -21,6 +23,22 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(before)) return after != '!';
   return (IsJapanese(before) || IsJapanese(after)) && kNeverStartsLine.find(after) == std::u32string_view::npos &&
          kNeverEndsLine.find(before) == std::u32string_view::npos;
+}
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+Script ScriptOf(char32_t character) {
+  if (character >= 0x3041 && character <= 0x309f) return Script::Hiragana;
+  if (character >= 0x30a1 && character <= 0x30ff) return Script::Katakana;
+  return character >= 0x4e00 && character <= 0x9fff ? Script::Kanji : Script::Other;
+}
+
+// Japanese has no spaces. A word mostly starts where the script changes, but its endings and particles are hiragana,
+// and a counter belongs to its number.
+bool StartsWord(char32_t before, char32_t after) {
+  if (IsSpace(before) || kEndsClause.find(before) != std::u32string_view::npos) return true;
+  const bool isAfterNumber = before >= '0' && before <= '9';
+  return !isAfterNumber && ScriptOf(after) != Script::Hiragana && ScriptOf(after) != ScriptOf(before);
 }
 
 // Takes a well-formed opening tag off the front of the text.
@@ -68,13 +86,16 @@ void TextLayout::Break(Font& font, float width) {
   widest = 0;
   splitsWord = false;
   for (std::size_t begin = 0; begin < letters.size();) {
-    std::size_t end = begin, lastChance = begin;
+    std::size_t end = begin, lastChance = begin, lastWord = begin;
     for (float pen = 0; end < letters.size() && letters[end].character != '\n'; ++end) {
       const char32_t character = letters[end].character;
-      if (end > begin && MayBreakBetween(letters[end - 1].character, character)) lastChance = end;
+      if (end > begin && MayBreakBetween(letters[end - 1].character, character)) {
+        lastChance = end;
+        if (StartsWord(letters[end - 1].character, character)) lastWord = end;
+      }
       if (end > begin && !IsSpace(character) && pen + font.Advance(character) > width) {
-        splitsWord = splitsWord || lastChance == begin;
-        if (lastChance > begin) end = lastChance;
+        splitsWord = splitsWord || lastWord == begin;
+        if (lastChance > begin) end = lastWord > begin ? lastWord : lastChance;
         break;
       }
       letters[end].x = pen;
@@ -86,6 +107,15 @@ void TextLayout::Break(Font& font, float width) {
     lines.push_back({begin, end, end > begin ? letters[end - 1].x + font.Advance(letters[end - 1].character) : 0});
     widest = std::max(widest, lines.back().width);
     begin = next;
+  }
+}
+
+void TextLayout::Balance(Font& font) {
+  if (lines.size() < 2 || splitsWord) return;
+  TextLayout narrower = *this;
+  for (;; *this = narrower) {
+    narrower.Break(font, widest - kBalanceStep);
+    if (narrower.lines.size() > lines.size() || narrower.splitsWord || narrower.widest >= widest) return;
   }
 }
 

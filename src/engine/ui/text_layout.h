@@ -23,8 +23,10 @@ struct TextLayout {
   };
 
   void Parse(std::string_view text, bool richText);
-  // Lines end at line feeds, and at spaces or between Japanese characters to stay within `width` font sizes.
+  // Lines end at line feeds, and at spaces or between Japanese words to stay within `width` font sizes.
   void Break(Font& font, float width);
+  // Evens out the lines: breaks them as narrowly as their number allows.
+  void Balance(Font& font);
   std::string PlainText() const;
 
   std::vector<Letter> letters;

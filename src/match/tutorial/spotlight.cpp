@@ -16,7 +16,7 @@ constexpr float kFadeInSeconds = 0.25f;
 constexpr float kOpeningMarginPixels = 12;
 constexpr float kScreenMarginPixels = 24;
 constexpr float kBubbleGapPixels = 130;  // room for the hand
-constexpr Vec2 kLargestBubblePixels{720, 280};
+constexpr Vec2 kLargestBubblePixels{790, 280};
 constexpr Vec2 kBubblePaddingPixels{44, 30};
 
 void Place(Ref<Object> object, Rect rect) {

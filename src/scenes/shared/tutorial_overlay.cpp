@@ -30,10 +30,10 @@ std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
       {btnCapsule, {{"UIManager.OpenCapsule"}, {Key::YouveUnlockCapsuleFeatureClickHereToOpenIt}}},
       {btnOpenFreeCapsule,
        {{"FormCapsules.OpenCapsule:1"},
-        {Key::YouCanGetManyRewardsByOpeningCapsules, Key::OpenANormalCapsuleForFreeNow}}},
+        {Key::YouCanGetManyRewardsByOpeningCapsules, Key::OpenANormalCapsuleForFreeNow}, 0, true, Right}},
       {btnBack, {{"FormTab.OnClickBack"}, {Phrase("lesson.go_back")}}},
       {btnTeammate, {{"UIManager.OpenFormKi"}, {Key::YouveUnlockedTeammateFeatureClickHereToOpenIt}}},
-      {btnEquip, {{"FormKi.SelectKi:0"}, {Key::HeWillFollowYouInEveryBattlesUseUlvinNow}}},
+      {btnEquip, {{"FormKi.SelectKi:0"}, {Key::HeWillFollowYouInEveryBattlesUseUlvinNow}, 0, true, Right}},
 
       // Into a story.
       {btnPlayTarok, {{"UIManager.OpenStorySingle:1"}, {Key::ClickHereToContinuePalloAdventure}}},
@@ -62,7 +62,7 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
 // A page that a tap anywhere moves on. Its shade leaves a strip along the left edge clear.
 Widget<CanvasGroup> TapPage(Ref<Object> root, std::string name, Action next, float clearPixels = 0) {
   const auto page = Page(root, std::move(name)).Hidden();
-  Dimmer(page, 0.9f).Fill(clearPixels, 0, 0, 0);
+  Dimmer(page, 0.95f).Fill(clearPixels, 0, 0, 0);
   HitArea(page).OnClick(std::move(next));
   return page;
 }

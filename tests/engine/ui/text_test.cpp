@@ -17,6 +17,7 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
       {"WW", 0.1f, "W|W|"},
       {"あいうえお", 3.1f, "あいう|えお|"},
       {"あいう。え", 3.1f, "あい|う。え|"},
+      {"無料のスピン", 5.1f, "無料の|スピン|"},
       {"a <color=#ff0000>b</color> <color=#f>c</color>", 99, "a b <color=#f>c</color>|"},
       {"bad \xff\xe3", 99, "bad ??|"},
   };

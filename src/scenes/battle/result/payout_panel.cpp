@@ -25,7 +25,7 @@ Widget<Image> Tile(Ref<Object> row, Icon icon, const Words& caption, const char*
   const auto tile = Picture(row, skin, 220, 220);
   Picture(tile, icon, 100).At(0, 46);
   Label(tile, Style::Strong).At(0, -26);
-  Label(tile, caption, Style::Tiny).Size(196, 54).At(0, -74).Tint(kCream);
+  Label(tile, caption, Style::Tiny).Size(204, 50).At(0, -72).Tint(kCream);
   return tile;
 }
 
@@ -74,7 +74,7 @@ void BuildTiles(Ref<Object> panel, Ref<FormEndGame> form, Ref<GameManager> manag
   manager->lstReward = {level};
   for (const Icon icon : {Icon::Gem, Icon::BoosterHp, Icon::BoosterDmg, Icon::Capsule, Icon::CapsuleRare}) {
     const auto loot = ExtraTile(row, icon, Phrase("result.loot"), "ui/card_teal");
-    Sparkles(loot, 240);
+    Sparkles(loot, 130).At(0, 50);
     manager->lstReward.push_back(loot);
     form->lst_AnimReward.push_back(SpringsUp(loot, FormEndGame::kImageState));
   }

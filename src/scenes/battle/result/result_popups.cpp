@@ -68,7 +68,7 @@ Ref<FormDownload> BuildPromotion(Ref<Object> parent) {
 Ref<FormUnlockMorrin> BuildUnlock(Ref<Object> parent) {
   const auto root = Page(parent, "FormUnlockMorrin").Hidden();
   const auto form = root.Add<FormUnlockMorrin>();
-  Dimmer(root, 0.95f);
+  Dimmer(root, 0.98f);
   Rays(root, 1100, kRose).At(0, 90);
   Picture(root, "result/sun_morrin", 540).At(0, 90).Pulse(0.02f, 3);
   Figure(root, "heroes/morrin", 1.9f, "asc_1", "idle_3").At(0, 60).PopIn(0.2f);

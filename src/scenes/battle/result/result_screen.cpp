@@ -72,6 +72,7 @@ void BuildExits(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> manage
 void BuildOffers(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> manager) {
   const auto doubled =
       MenuButton(root, Icon::X2, {}, 120).TopLeft(110, 100).OnClick(BIND(form, FormEndGame, _BuyX2IAPClick));
+  Plate(doubled, kInk.WithAlpha(0.85f), 130, 40).Bottom(0, -16).Self()->SetSiblingIndex(0);
   form->objButtonX2IAP = doubled;
   NotePurchase(doubled, item::kDoubleCoins, WhereLogIAP::ShopInGame);
   ShowStorePrice(doubled.Caption(), item::kDoubleCoins);

@@ -1,7 +1,7 @@
 // The hero shop: the list of levels on the left, the wheel of heroes in the middle, and on the right what is for sale.
 #include "scenes/menu/heroes/heroes.h"
 #include "scenes/shared/heroes/hero_looks.h"
-#include "scenes/shared/redraw.h"
+#include "scenes/shared/hooks.h"
 #include "screens/motion/move_groups.h"
 #include "shop/heroes/form_shop_heroes.h"
 #include "widgets/kit.h"
@@ -43,6 +43,9 @@ Ref<PanelMover> AddOfferPanel(Ref<Object> page, Ref<FormShopHeroes> shop) {
   shop->lstSprBtnBuy = {Sprite(LookOf(Tone::Gold).button), Sprite(LookOf(Tone::Grey).button)};
   shop->colorTextActive = kGreen;
   shop->colorTextUnlock = kCream;
+  // The price of a level that is already owned fades back.
+  const auto price = shop->txt_costTransform->Self()->Parent()->Add<CanvasGroup>();
+  WhileShown(panel, [=] { price->alpha = shop->imgBtnBuy->sprite == shop->lstSprBtnBuy.back() ? 0.3f : 1; });
   return panel.Add<PanelMover>(Edge::Right);
 }
 

@@ -25,6 +25,7 @@ Ref<Form> AddPage(Ref<UIMission> screen, Ref<Object> panel, const char* name, in
 
 Ref<UIMission> BuildMissions(Ref<Object> parent, Ref<DailyrewardData> tasks) {
   const auto root = Modal(parent, "UIMission").Hidden();
+  Backdrop(root, "Background/bg_3").Tint(kMuted);
   const auto screen = root.Add<UIMission>();
   screen->audioClick = AddSound(root, "sound/click");
   screen->sprButtonOn = Sprite("ui/tab_on");

@@ -60,6 +60,12 @@ Ref<GiftBoxWatchAds> AddBox(Ref<UIWatchVideoGetGift> gifts, Ref<Object> panel, i
   return box;
 }
 
+// What a box holds is always on show; a tap on the box brings the amounts.
+void AddContents(Ref<Object> panel, int index) {
+  const auto row = Row(Inset(panel, 270, 110).At(BoxX(index), 222), 4);
+  for (const RewardItem& gift : kGiftBoxes[index].gifts) Picture(row, RewardPiles().at(static_cast<int>(gift.Type)), 76);
+}
+
 Ref<GiftVideo> AddPreview(Ref<Object> panel, int index) {
   const auto bubble = Card(panel, 430, 164).Skin("ui/card_teal").At(std::min(BoxX(index), 500.f), 222).Hidden();
   const auto preview = bubble.Named("GiftVideo").Add<GiftVideo>();
@@ -106,6 +112,7 @@ Ref<UIWatchVideoGetGift> BuildVideoGifts(Ref<Object> parent) {
   gifts->txtWarning = Label(panel, Key::PleaseGetAllYourGifts, Style::Strong).At(0, -192).Tint(kRose).Pulse();
   AddWatchButton(gifts, panel);
 
+  for (int i = 0; i < kBoxes; ++i) AddContents(panel, i);
   gifts->arrFillStep.back() = 1;
   for (int i = 0; i < kBoxes; ++i) {
     gifts->lstVideoGift[i] = {kGiftBoxes[i].gifts.begin(), kGiftBoxes[i].gifts.end()};

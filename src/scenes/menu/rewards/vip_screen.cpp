@@ -73,6 +73,7 @@ void AddPlayerMedal(Ref<FormVIP> form, Ref<Object> board) {
 
 Ref<FormVIP> BuildVipScreen(const MenuScene& scene) {
   const auto root = Modal(scene.screens, "FormVIP").Hidden();
+  Backdrop(root, "Background/bg_3").Tint(kMuted);
   const auto form = root.Add<FormVIP>();
   form->SetTabs(TabId::kVip, TabId::kHome);
   for (int level = 0; level <= FormVIP::kPages; ++level) form->lstSprnumber.push_back(Medal(level));

@@ -65,6 +65,7 @@ void AddSlices(PrizeWheel& wheel) {
     slice->_Content = Group(wedge, 160, 160).At(0, 262);
     Picture(slice->_Content, kSlices[i].icon, 112).At(0, 20);
     Label(slice->_Content, wheel.numb_item.back(), Style::Strong).At(0, -52);
+    if (prize.levels > 0) Label(slice->_Content, Key::Level, Style::Small).Width(110).At(0, -92);
   }
 }
 

@@ -52,7 +52,7 @@ void AddSideButtons(const MenuScene& scene, Ref<Object> page) {
 
 // Shown once the feed has named other games; the service rotates their icons on it.
 void AddMoreGames(Ref<Object> page) {
-  const auto button = RoundButton(page, Icon::MoreGames, 112).At(120, kBottomRowY).Hidden();
+  const auto button = RoundButton(page, Icon::MoreGames, 112).At(158, kBottomRowY).Hidden();
   button.OnClick([] { KS_Interface::Current->clickMoreGame(); }).Named("KS_Interface.clickMoreGame");
   const auto showWhenOffered = [button] {
     if (button.Self()->IsActive() || !KS_Interface::Current || !KS_Interface::Current->HasMoreGames()) return;
@@ -69,8 +69,8 @@ void AddBottomRow(const MenuScene& scene, Ref<Object> page) {
       .At(-581, kBottomRowY)
       .OnClick(BIND(scene.ui, UIManager, OpenFormShopHeroes));
   home->objLockTeammate = Padlock(SecondaryButton(page, Upper(Key::Teammate), Icon::Teammate)
-                                      .Size(430, 120)
-                                      .At(-175, kBottomRowY)
+                                      .Size(470, 120)
+                                      .At(-155, kBottomRowY)
                                       .OnClick(BIND(scene.ui, UIManager, OpenFormKi)));
   AddMoreGames(page);
   Glow(page, kGold.WithAlpha(0.45f), 0).Size(760, 300).At(496, kBottomRowY).Pulse(0.1f);
@@ -102,6 +102,9 @@ void AddHome(MenuScene& scene) {
   home->canvas = scene.canvas->Get<Canvas>();
   home->currentActiveCam = scene.camera;
 
+  // Shade along both edges keeps the buttons' captions readable over the shrines.
+  Picture(page, "ui/band", 520, 0).Tint(kInk.WithAlpha(0.6f)).Left(0).FullHeight();
+  Picture(page, "ui/band", 520, 0).Tint(kInk.WithAlpha(0.6f)).Right(0).FullHeight();
   AddStoryCards(scene, Row(page, 16).At(-192, 64));
   scene.moneyPackSlot = Group(page, 380, 420).At(570, 174).Named("MoneyPackSlot").PopIn(0.2f);
   scene.heroPackSlot = Group(page, 380, 200).At(570, -156).Named("HeroPackSlot").PopIn(0.25f);

@@ -36,7 +36,7 @@ std::vector<Sprite> RewardPiles() {
 }
 
 Widget<CanvasGroup> PrizeStage(Ref<Object> parent, std::string name) {
-  return Modal(parent, std::move(name)).Tint(kInk.WithAlpha(0.92f)).Hidden();
+  return Modal(parent, std::move(name)).Tint(kInk.WithAlpha(0.97f)).Hidden();
 }
 
 Widget<Object> Confetti(Ref<Object> parent) {
