@@ -1,8 +1,21 @@
 #include "widgets/widget.h"
 
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "widgets/icon_line.h"
 
 namespace dusk::kit {
+namespace {
+
+// Every button answers the finger softly; what it then does may have a sound of its own. The source stands apart, as a
+// button often closes its screen.
+void PlayPressSound() {
+  constexpr const char* kName = "PressSound";
+  if (!Object::Find(kName)) Object::Create(kName)->Add<AudioSource>();
+  SoundManager::PlaySoundNew(Object::Find(kName)->Get<AudioSource>(), AudioClip("sound/press"));
+}
+
+}  // namespace
 
 Widget<Object> Wrap(Ref<Object> object) {
   return {object, {.object = object, .face = object->Get<Image>(), .caption = object->Get<Text>()}};
@@ -58,6 +71,7 @@ void SetDimming(Ref<Object> object, bool dims) {
 Ref<Button> MakePressable(const Parts& parts) {
   if (const auto present = parts.object->Get<Button>()) return present;
   const auto button = parts.object->Add<Button>();
+  button->onPress.Add([] { PlayPressSound(); });
   Ref<Graphic> surface = parts.object->Get<Graphic>();
   if (!surface) surface = parts.object->Add<Image>(Sprite(), kClear);
   surface->raycastTarget = true;
