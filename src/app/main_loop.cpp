@@ -56,6 +56,10 @@ void Handle(const WindowEvent& event, Engine& engine) {
 void RunMainLoop(Engine& engine, Window& window) {
   StepTimer timer;
   engine.Step();
+  Renderer::Get().Draw(window);
+  window.Present();
+  Log::Info("The first frame is on screen");
+
   auto lastFrameStart = RealClock::now();
   while (!engine.HasQuit()) {
     const auto frameStart = RealClock::now();

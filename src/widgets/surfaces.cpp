@@ -62,7 +62,8 @@ Widget<CanvasGroup> Modal(Ref<Object> parent, std::string name) {
 }
 
 Widget<Image> Dimmer(Ref<Object> parent, float opacity) {
-  return Surface(parent, "ui/pixel", 0, 0).Tint(kInk.WithAlpha(opacity)).Fill().Named("Dimmer");
+  // Without a picture, an opaque one is known to hide all that lies behind it, which is then not drawn.
+  return Surface(parent, Sprite(), 0, 0).Tint(kInk.WithAlpha(opacity)).Fill().Named("Dimmer");
 }
 
 Widget<Object> Group(Ref<Object> parent, float width, float height) {

@@ -11,8 +11,9 @@ OPENED_BY_TRANSFORMING = ("special_2", "final")
 GOLD, UNLIT = "#ffc857", "#574a96"
 
 
-def symbol(name, color, body):
-    return f'<symbol id="{name}" viewBox="-82 -82 164 164" data-scale="1.5"><g color="{color}">{body}</g></symbol>\n'
+def symbol(name, color, body, hero=""):
+    frame = f'viewBox="-82 -82 164 164" data-scale="1.5" data-group="{hero}"'
+    return f'<symbol id="{name}" {frame}><g color="{color}">{body}</g></symbol>\n'
 
 
 def buttons(action):
@@ -20,7 +21,7 @@ def buttons(action):
     yield symbol(f"{action}_off", UNLIT, f'<use href="#disc"/><use href="#{action}" opacity=".3"/>{lock}')
     for hero, color in HERO_COLORS.items():
         lit = f'<use href="#disc"/><use href="#light"/><use href="#{action}"/>'
-        yield symbol(f"{action}_{hero}", GOLD if action == "transform" else color, lit)
+        yield symbol(f"{action}_{hero}", GOLD if action == "transform" else color, lit, hero)
 
 
 def main(out_dir):

@@ -170,7 +170,8 @@ class Troupe:
         body = f'<g transform="translate({half} {half}) scale({PORTRAIT_PX / size}) translate({-centre[0]} {centre[1]})">{body}</g>'
         if mask:
             body = f'{mask}<g mask="url(#fade)">{body}</g>'
-        return picture(f"0 0 {PORTRAIT_PX} {PORTRAIT_PX}", 'data-scale="1.25"', self.palette(figure, step), body)
+        attributes = f'data-scale="1.25" data-group="{figure.get("portraits", "")}"'
+        return picture(f"0 0 {PORTRAIT_PX} {PORTRAIT_PX}", attributes, self.palette(figure, step), body)
 
     def write_figure(self, out, figure):
         folder = self.cast.get("atlas", figure["rig"])

@@ -1,4 +1,7 @@
-"""Packs the sprites of one folder into pages. The same sprites always give the same pages."""
+"""Packs the sprites of one folder into pages. The same sprites always give the same pages.
+
+Sprites with the same data-group get pages of their own, so that a scene with one hero does not hold the others' art.
+"""
 
 import json
 
@@ -20,8 +23,12 @@ def build_atlas(files, cache, folder):
                 raise AssetError(f"{drawing.origin}: {drawings[drawing.name].origin} is also named {drawing.name}")
     sprites = dict(zip(drawings, parallel(lambda drawing: rasterise(drawing, cache), drawings.values())))
 
+    groups = {}
+    for name, (image, _) in sprites.items():
+        groups.setdefault(drawings[name].group, {})[name] = image.size
+
     pages = []
-    for size, places in lay_out({name: image.size for name, (image, _) in sprites.items()}):
+    for size, places in (page for group in sorted(groups) for page in lay_out(groups[group])):
         page = Image.new("RGBA", size)
         for name, (x, y) in places.items():
             image, entry = sprites[name]

@@ -30,6 +30,7 @@ class Drawing:
     size: list
     pivot: list
     border: list
+    group: str
 
 
 def read_drawings(path, name):
@@ -104,7 +105,8 @@ def _drawing(name, origin, attributes, content):
     frame = {"width": str(texels[0]), "height": str(texels[1]), "preserveAspectRatio": "none"}
     root = ET.Element(f"{{{SVG}}}svg", attributes | frame)
     root.extend(content)
-    return Drawing(name, origin, ET.tostring(root), texels, [width, height], [pivot_x - left, pivot_y - top], border)
+    pivot = [pivot_x - left, pivot_y - top]
+    return Drawing(name, origin, ET.tostring(root), texels, [width, height], pivot, border, attributes.get("data-group", ""))
 
 
 def rasterise(drawing, cache):

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "playtest/memory_use.h"
 
 namespace dusk {
 namespace {
@@ -63,6 +64,7 @@ void TimeFrames(benchmark::State& state, void (*build)()) {
     ShowFrame(*window);
   }
   state.counters["draw_calls"] = window->DrawCalls();
+  state.counters["rss_mb"] = playtest::ResidentMegabytes();
 }
 
 void CrowdStep(benchmark::State& state) {
@@ -80,6 +82,11 @@ void CrowdCompose(benchmark::State& state) {
 
 void CrowdFrame(benchmark::State& state) { TimeFrames(state, BuildCrowd); }
 
+// The yardstick for memory, when it runs alone.
+void EmptyFrame(benchmark::State& state) {
+  TimeFrames(state, [] {});
+}
+
 // The yardstick for this machine's fill rate.
 void TwoBlendedScreensFrame(benchmark::State& state) {
   TimeFrames(state, [] {
@@ -92,6 +99,7 @@ void TwoBlendedScreensFrame(benchmark::State& state) {
 BENCHMARK(CrowdStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdCompose)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TwoBlendedScreensFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "playtest/session.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
+#include "playtest/memory_use.h"
 #include "playtest/paced_transport.h"
 #include "playtest/run.h"
 
@@ -26,13 +25,7 @@ double MillisecondsSince(Stopwatch::time_point start) {
 std::string Percentiles(std::string_view name, std::vector<double> samples) {
   std::ranges::sort(samples);
   const auto at = [&](size_t percent) { return samples.empty() ? 0 : samples[(samples.size() - 1) * percent / 100]; };
-  return fmt::format(R"("{0}_p50": {1:.3f}, "{0}_p99": {2:.3f})", name, at(50), at(99));
-}
-
-double ResidentMegabytes() {
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+  return fmt::format(R"("{0}_p50": {1:.3f}, "{0}_p99": {2:.3f}, "{0}_max": {3:.3f})", name, at(50), at(99), at(100));
 }
 
 void SendKillAfter(int microseconds) {
@@ -101,9 +94,12 @@ void Session::Step() {
   if (engine_->HasQuit()) throw Failure("the game has closed itself");
   run_.clock.AdvanceFrame();
   if (++frames_ == doom_.frame) SendKillAfter(doom_.microseconds);
+  const int scenesBefore = Scenes::LoadCount();
   const auto start = Stopwatch::now();
   engine_->Step();
   measures_.stepMs.push_back(MillisecondsSince(start));
+  if (Scenes::LoadCount() != scenesBefore)
+    measures_.sceneMsMax = std::max(measures_.sceneMsMax, measures_.stepMs.back());
   if (journalled_ && *journalled_ != Prefs::Get().All()) WriteJournal();
 
   if (window_) {
@@ -112,6 +108,7 @@ void Session::Step() {
     window_->Finish();
     measures_.frameMs.push_back(MillisecondsSince(start));
     measures_.drawCallsMax = std::max(measures_.drawCallsMax, window_->DrawCalls());
+    measures_.textureBytesMax = std::max(measures_.textureBytesMax, window_->TextureBytes());
     for (const WindowEvent& event : window_->PollEvents()) {
       if (event.type == WindowEvent::Type::Quit) throw Failure("the window was closed");
     }
@@ -154,11 +151,13 @@ void Session::SavePng(const std::string& path) {
 std::string Session::TakeStats() {
   const std::int64_t commits = Prefs::Get().CommitCount();
   const Measures taken = std::exchange(measures_, {.commitsBefore = commits});
-  std::string members = fmt::format(R"("frames": {}, {}, "objects": {}, "store_commits": {}, "rss_mb": {:.1f})",
-                                    taken.stepMs.size(), Percentiles("step_ms", taken.stepMs),
-                                    World::Get().ObjectCount(), commits - taken.commitsBefore, ResidentMegabytes());
+  std::string members = fmt::format(
+      R"("frames": {}, {}, "scene_ms_max": {:.1f}, "objects": {}, "store_commits": {}, "rss_mb": {:.1f}, "peak_rss_mb": {:.1f})",
+      taken.stepMs.size(), Percentiles("step_ms", taken.stepMs), taken.sceneMsMax, World::Get().ObjectCount(),
+      commits - taken.commitsBefore, ResidentMegabytes(), PeakResidentMegabytes());
   if (window_) {
-    members += fmt::format(R"(, {}, "draw_calls_max": {})", Percentiles("frame_ms", taken.frameMs), taken.drawCallsMax);
+    members += fmt::format(R"(, {}, "draw_calls_max": {}, "texture_mb_max": {})",
+                           Percentiles("frame_ms", taken.frameMs), taken.drawCallsMax, taken.textureBytesMax >> 20);
   }
   return "{" + members + "}";
 }

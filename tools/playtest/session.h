@@ -47,7 +47,9 @@ class Session {
   struct Measures {
     std::vector<double> stepMs;
     std::vector<double> frameMs;
+    double sceneMsMax = 0;
     int drawCallsMax = 0;
+    std::size_t textureBytesMax = 0;
     std::int64_t commitsBefore = 0;
   };
 

@@ -4,17 +4,12 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 #include <string>
-
-#include "engine/log.h"
-#include "engine/render/texture.h"
 
 namespace dusk {
 namespace {
 
-constexpr int kMaxBackdropsKept = 4;
 constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
 
 constexpr const char* kVertexShader = R"(
@@ -49,27 +44,6 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void UploadWhole(const Bitmap& bitmap) {
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  }
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-  }
-  // BGRA is the only order that Mesa's fast software path takes.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-}
-
-void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> changes) {
-  int top = pixels.height, bottom = 0;
-  for (const Texture::Change& change : changes) {
-    top = std::min(top, change.top);
-    bottom = std::max(bottom, change.top + change.height);
-  }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
-}
-
 }  // namespace
 
 Painter::Painter()
@@ -102,10 +76,8 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
   return material.flatColor == kUntinted ? plain_ : tinted_;
 }
 
-void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2 surfaceSize) {
-  ++frame_;
-  UploadTextures(list);
-
+void Painter::Paint(DrawList& list, const TextureCache& textures, Color background, const Rect& viewport,
+                    Vec2 surfaceSize) {
   if (!viewport.Encloses({Vec2(0), surfaceSize})) {
     Clear({0, 0, 0, 1});
     glEnable(GL_SCISSOR_TEST);
@@ -130,71 +102,13 @@ void Painter::Paint(DrawList& list, Color background, const Rect& viewport, Vec2
       glUniform4f(program.tint, (*color)[0] / 255.f, (*color)[1] / 255.f, (*color)[2] / 255.f, (*color)[3] / 255.f);
     }
     (material.blended ? glEnable : glDisable)(GL_BLEND);
-    Bind(*material.texture);
+    textures.Bind(*material.texture);
     glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->position);
     glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->uv);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &vertices.data()->color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls_;
   }
-  DropStaleTextures();
-}
-
-// All of it comes before the drawing, which a change to a texture in use would stall. Files are decoded side by side.
-void Painter::UploadTextures(DrawList& list) {
-  std::vector<std::pair<Texture*, std::future<std::optional<Bitmap>>>> loads;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    Texture& texture = *batch.material.texture;
-    const auto [entry, fresh] = uploads_.try_emplace(texture.weak_from_this());
-    Upload& upload = entry->second;
-    upload.lastUsedFrame = frame_;
-    if (fresh) glGenTextures(1, &upload.id);
-
-    if (fresh && !texture.IsInMemory()) {
-      upload.isBackdrop = texture.IsOpaque();
-      loads.emplace_back(&texture, std::async(std::launch::async, &Texture::Load, &texture));
-    } else if (fresh || upload.changesApplied < texture.Changes().size()) {
-      Bind(texture);
-      fresh ? UploadWhole(texture.Pixels())
-            : UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(upload.changesApplied));
-      upload.changesApplied = texture.Changes().size();
-    }
-  }
-  for (auto& [texture, load] : loads) {
-    std::optional<Bitmap> pixels = load.get();
-    if (!pixels) Log::Error("{} is missing or damaged", texture->Path());
-    Bind(*texture);
-    UploadWhole(std::move(pixels).value_or(Bitmap(1, 1)));
-  }
-}
-
-void Painter::Bind(Texture& texture) const { glBindTexture(GL_TEXTURE_2D, uploads_.at(texture.weak_from_this()).id); }
-
-template <class Predicate>
-void Painter::DropTexturesIf(Predicate isUnwanted) {
-  std::erase_if(uploads_, [&](const auto& entry) {
-    const bool drop = entry.first.expired() || (entry.second.lastUsedFrame != frame_ && isUnwanted(entry.second));
-    if (drop) glDeleteTextures(1, &entry.second.id);
-    return drop;
-  });
-}
-
-void Painter::DropUnusedTextures() {
-  DropTexturesIf([](const Upload&) { return true; });
-}
-
-// One scene may leaf through many backdrops, such as the pages of a map: only the latest few are worth their memory.
-void Painter::DropStaleTextures() {
-  int backdrops = 0;
-  std::int64_t oldestUse = frame_;
-  for (const auto& [texture, upload] : uploads_) {
-    if (!upload.isBackdrop) continue;
-    ++backdrops;
-    oldestUse = std::min(oldestUse, upload.lastUsedFrame);
-  }
-  DropTexturesIf([&](const Upload& upload) {
-    return backdrops > kMaxBackdropsKept && upload.isBackdrop && upload.lastUsedFrame == oldestUse;
-  });
 }
 
 Bitmap Painter::Read(const Rect& viewport) const {

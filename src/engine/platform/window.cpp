@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -44,6 +48,15 @@ struct Video {
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+// Left to itself, glibc comes to serve whole pages of pixels from its heaps, and keeps their memory when they are
+// freed.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
 
 std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
@@ -129,11 +142,13 @@ struct Window::Native {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<Painter> painter;
+  TextureCache textures;
   Vec2 logicalSize{0};
   std::vector<std::optional<SDL_FingerID>> fingers;
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.offscreen)) {
+  ReturnLargeBlocksWhenFreed();
   native_->logicalSize = {options.width, options.height};
   Uint32 flags = SDL_WINDOW_OPENGL;
   flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -185,11 +200,15 @@ std::vector<WindowEvent> Window::PollEvents() {
   return events;
 }
 
-void Window::Submit(DrawList& list, Color background) {
-  native_->CurrentPainter().Paint(list, background, native_->Viewport(), native_->Measure(SDL_GL_GetDrawableSize));
+void Window::Submit(DrawList& list, Color background, std::span<Texture* const> expected) {
+  Painter& painter = native_->CurrentPainter();
+  native_->textures.Prepare(list, expected);
+  painter.Paint(list, native_->textures, background, native_->Viewport(), native_->Measure(SDL_GL_GetDrawableSize));
 }
 
-void Window::DropUnusedTextures() { native_->CurrentPainter().DropUnusedTextures(); }
+void Window::SweepTextures() { native_->textures.Sweep(); }
+
+std::size_t Window::TextureBytes() const { return native_->textures.Bytes(); }
 
 Bitmap Window::ReadPicture() { return native_->CurrentPainter().Read(native_->Viewport()); }
 

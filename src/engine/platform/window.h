@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace dusk {
 
 class DrawList;
+class Texture;
 struct Bitmap;
 
 struct WindowEvent {
@@ -49,10 +51,12 @@ class Window {
 
   std::vector<WindowEvent> PollEvents();
 
-  // Draws a list that was begun with PixelSize(). Renderer::Draw calls this.
-  void Submit(DrawList& list, Color background);
-  // Frees the textures that the last picture did not need.
-  void DropUnusedTextures();
+  // Draws a list that was begun with PixelSize(), and loads ahead the pages that are `expected`. Renderer::Draw calls
+  // this.
+  void Submit(DrawList& list, Color background, std::span<Texture* const> expected = {});
+  // The next picture frees the textures that it does not need.
+  void SweepTextures();
+  std::size_t TextureBytes() const;
   // These two take what was submitted; call them before Present.
   Bitmap ReadPicture();
   bool SavePng(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
@@ -41,6 +42,14 @@ std::uint32_t Premultiplied(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// Only a hint, which saves a page fault for every 4 KiB where the system takes it.
+void AskForHugePages(std::vector<std::uint32_t>& pixels) {
+  constexpr std::size_t kHugePageBytes = 2 << 20;
+  void* start = pixels.data();
+  std::size_t bytes = pixels.capacity() * sizeof(pixels[0]);
+  if (std::align(kHugePageBytes, kHugePageBytes, start, bytes)) madvise(start, bytes, MADV_HUGEPAGE);
+}
+
 // Straight into the bitmap: touching fresh memory is most of the time that loading a page takes.
 std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, int spareRows) {
   png_image image{.version = PNG_IMAGE_VERSION};
@@ -52,6 +61,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, i
   Bitmap bitmap;
   bitmap.width = static_cast<int>(image.width);
   bitmap.pixels.reserve(std::size_t{image.width} * (image.height + spareRows));
+  AskForHugePages(bitmap.pixels);
   bitmap.SetHeight(static_cast<int>(image.height));
   const bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;
   image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;

@@ -12,6 +12,9 @@ namespace {
 constexpr float kLargeShareOfScreen = 0.2f;
 constexpr std::size_t kMaxAreasPerBatch = 48;
 constexpr std::size_t kMaxBatchesLookedBack = 16;
+constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
+
+bool IsFlat(const DrawList::Batch& batch) { return batch.material.flatColor.has_value(); }
 
 float AreaOf(const Rect& box) { return box.Width() * box.Height(); }
 
@@ -142,10 +145,13 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   if (oneColor && vertices[0].color == Rgba{}) return;
 
   Material material{.texture = &texture, .grey = state.grey};
-  if (oneColor && AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y) {
+  // A flat batch costs a pass of its own, except for the scenery, which shares that of the sky.
+  const bool isLarge = AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y;
+  const bool isScenery = covered_ && vertices[0].color == kUntinted && std::ranges::all_of(Batches(), IsFlat);
+  if (oneColor && (isLarge || isScenery) && FillsItsBox(corners, area)) {
     material.flatColor = vertices[0].color;
     material.blended = !texture.IsOpaque() || vertices[0].color[3] != 255;
-    if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f}) && FillsItsBox(corners, area)) {
+    if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f})) {
       used_ = 0;
       covered_ = true;
     }

@@ -15,8 +15,9 @@
 namespace dusk {
 namespace {
 
-constexpr int kPageSideTexels = 1024;
-constexpr std::size_t kMaxPages = 3;
+constexpr int kPageWidthTexels = 1024, kPageHeightTexels = 1536;
+// An atlas that fills up faster than this is too small for what is on screen.
+constexpr int kShortestLifePictures = 120;
 constexpr int kShelfStepTexels = 8;
 constexpr float kOutlineStepsPerTexel = 4;
 
@@ -36,7 +37,18 @@ class GlyphAtlas {
             .uvMax = (corner + Vec2(picture.width, 0)) / shelf.page->Size()};
   }
 
-  bool IsOvergrown() const { return pages_.size() > kMaxPages; }
+  // Text that lies on two pages costs many draw calls, so an atlas that spills over starts afresh.
+  void Trim() {
+    if (pages_.size() <= maxPages_) {
+      pictures_ = std::min(pictures_ + 1, kShortestLifePictures);
+      return;
+    }
+    maxPages_ += pictures_ < kShortestLifePictures;
+    pictures_ = 0;
+    glyphs.clear();
+    shelves_.clear();
+    pages_.clear();
+  }
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
 
@@ -49,11 +61,11 @@ class GlyphAtlas {
   Shelf& ShelfFor(int width, int height) {
     height = (height + kShelfStepTexels - 1) / kShelfStepTexels * kShelfStepTexels;
     for (Shelf& shelf : shelves_) {
-      if (shelf.height == height && shelf.used + width <= kPageSideTexels) return shelf;
+      if (shelf.height == height && shelf.used + width <= kPageWidthTexels) return shelf;
     }
-    int top = shelves_.empty() ? kPageSideTexels : shelves_.back().top + shelves_.back().height;
-    if (top + height > kPageSideTexels) {
-      pages_.push_back(std::make_shared<Texture>(Bitmap(kPageSideTexels, kPageSideTexels)));
+    int top = shelves_.empty() ? kPageHeightTexels : shelves_.back().top + shelves_.back().height;
+    if (top + height > kPageHeightTexels) {
+      pages_.push_back(std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels)));
       top = 0;
     }
     return shelves_.emplace_back(Shelf{pages_.back().get(), top, height, 0});
@@ -61,6 +73,8 @@ class GlyphAtlas {
 
   std::vector<std::shared_ptr<Texture>> pages_;
   std::vector<Shelf> shelves_;
+  std::size_t maxPages_ = 1;
+  int pictures_ = 0;  // drawn since it was last emptied
 };
 
 GlyphAtlas& Atlas() {
@@ -73,7 +87,8 @@ Bitmap Framed(const FT_Bitmap& coverage) {
   Bitmap picture(static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2);
   for (int y = 0; y < picture.height - 2; ++y) {
     const unsigned char* row = coverage.buffer + y * coverage.pitch;
-    std::transform(row, row + coverage.width, picture.Row(y + 1) + 1, [](unsigned value) { return value * 0x01010101; });
+    std::transform(row, row + coverage.width, picture.Row(y + 1) + 1,
+                   [](unsigned value) { return value * 0x01010101; });
   }
   return picture;
 }
@@ -114,9 +129,7 @@ Font& Font::Of(FontWeight weight) {
   return fonts[static_cast<int>(weight)];
 }
 
-void Font::TrimAtlas() {
-  if (Atlas().IsOvergrown()) Atlas() = {};
-}
+void Font::TrimAtlas() { Atlas().Trim(); }
 
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_->outlines.get(), character) != 0; }
 

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/graphic.h"
+#include "engine/render/preload.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -47,8 +48,9 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(Window& window, float blend) {
   const Ref<Camera> camera = Camera::Main();
-  window.Submit(Compose(window.PixelSize(), blend), camera ? camera->backgroundColor : kBlack);
-  if (std::exchange(sceneLoads_, Scenes::LoadCount()) != Scenes::LoadCount()) window.DropUnusedTextures();
+  if (std::exchange(sceneLoads_, Scenes::LoadCount()) != Scenes::LoadCount()) window.SweepTextures();
+  DrawList& list = Compose(window.PixelSize(), blend);
+  window.Submit(list, camera ? camera->backgroundColor : kBlack, expected_);
 }
 
 bool Renderer::SavePng(const std::string& path, Window* window) {
@@ -72,6 +74,7 @@ DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend) {
   worldToScreen_ = camera ? camera->WorldToPicture(sizeInPixels) : canvasToScreen_;
 
   entries_.clear();
+  expected_.clear();
   for (const Object* root : World::Get().Roots()) Gather(*root, {.clip = {Vec2(0), sizeInPixels}});
   const auto backToFront = [](const Entry& entry) {
     return std::tuple(entry.branch.layer, entry.branch.order, entry.branch.onCanvas, -entry.depth);
@@ -101,6 +104,10 @@ void Renderer::Gather(const Object& object, Branch branch) {
       if (graphic->color.a > kInvisibleAlpha) entries_.push_back({graphic});
     } else if (const auto* group = Exactly<CanvasGroup>(*component)) {
       branch.alpha *= group->alpha;
+    } else if (const auto* preload = Exactly<Preload>(*component)) {
+      for (const Sprite& sprite : preload->sprites) {
+        if (sprite) expected_.push_back(sprite.Data().texture.get());
+      }
     } else if (Exactly<Mask>(*component)) {
       const Mat4& view = branch.onCanvas ? canvasToScreen_ : worldToScreen_;
       branch.clip = branch.clip.Intersection(Affine::Of(view * object.WorldMatrix()).BoxOf(object.LocalRect()));

@@ -30,6 +30,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Vec2 Size() const { return size_; }
   bool IsOpaque() const { return opaque_; }
+  glm::ivec2 UploadedSize() const { return {size_.x, UploadedHeight()}; }
   bool IsInMemory() const { return path_.empty(); }
   // The level that suits a shape with this many texels to the pixel.
   int LevelFor(float texelsPerPixel) const;

@@ -50,6 +50,7 @@ void BuildBattleScene() {
   AddHeroSide(scene);
   AddEnemySide(*scene.view->actionSkill);
   AddScreenEffects(scene);
+  AddPreloads(scene);
   AddHud(scene);
   AddButtonBar(scene);
   AddBanners(scene);

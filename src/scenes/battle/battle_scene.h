@@ -20,6 +20,7 @@ void BuildBattleScene();
 void AddScenery(const BattleScene& scene);
 void AddField(const BattleScene& scene);
 void AddScreenEffects(const BattleScene& scene);
+void AddPreloads(const BattleScene& scene);
 void AddHud(const BattleScene& scene);
 void AddButtonBar(const BattleScene& scene);
 void AddBanners(const BattleScene& scene);

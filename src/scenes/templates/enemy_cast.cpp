@@ -18,6 +18,7 @@
 #include "fighters/skills/action_skill.h"
 #include "fighters/tags.h"
 #include "match/hud/enemy_health.h"
+#include "scenes/shared/preload_figure.h"
 #include "scenes/templates/fx.h"
 #include "widgets/theme.h"
 
@@ -53,6 +54,7 @@ Ref<Skeleton> AddFigure(Ref<Object> object, const std::string& rig) {
   skeleton->startingAnimation = "idle";
   skeleton->flipX = true;
   skeleton->sortingOrder = order::kEnemy;
+  PreloadFigure(object, rig);
   return skeleton;
 }
 

@@ -9,6 +9,7 @@
 #include "fighters/hit_flash.h"
 #include "fighters/tags.h"
 #include "match/game_view.h"
+#include "scenes/shared/preload_figure.h"
 #include "scenes/templates/fx.h"
 #include "scenes/templates/hero_templates.h"
 
@@ -131,6 +132,7 @@ Ref<Object> GuideHand(Ref<Object> hero) {
 void BuildHero(Ref<Object> hero, const HeroLook& look) {
   const auto figure = hero->Add<Skeleton>(look.rig);
   figure->sortingOrder = order::kHero;
+  PreloadFigure(hero, look.rig);
   hero->Add<HitFlash>(figure, kHurtTint);
 
   const auto view = hero->Add<PlayerView>();

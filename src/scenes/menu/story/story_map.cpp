@@ -1,5 +1,6 @@
 // The two story maps: pages of country, each as wide as the screen, with a button on every stop of the path.
 #include "engine/data/resources.h"
+#include "engine/render/preload.h"
 #include "engine/ui/scroll_snap.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/dev_shelf.h"
@@ -44,6 +45,15 @@ void AddPageControls(Ref<Object> view, Ref<ScrollSnap> pager, int pageCount) {
       Redraw::When::EveryFrame);
 }
 
+// Whichever way the player swipes, the next page is ready.
+void PreloadNeighbours(Ref<Object> view, Ref<ScrollSnap> pager, const std::vector<Sprite>& pictures) {
+  const auto preload = view->Add<Preload>();
+  const auto near = [=](int offset) {
+    return pictures[std::clamp(pager->CurrentPage() + offset, 0, pager->pageCount - 1)];
+  };
+  view->Add<Redraw>([=] { preload->sprites = {near(0), near(1), near(-1)}; }, Redraw::When::EveryFrame);
+}
+
 Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std::vector<Ref<ButtonLevel>>& stops) {
   const auto view = Group(form->Self()).Fill().Named("Map").Hidden();
   const float zoom = view.Self()->Size().x / kPageSize.x;
@@ -52,8 +62,10 @@ Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std:
   const auto path = Group(content, width, kPageSize.y).Scale(zoom);
   const auto centerOf = [width](int page) { return Vec2(kPageSize.x * (page + 0.5f) - width / 2, 0); };
 
-  for (int page = 0; page < pages.Count(); ++page)
-    Picture(path, pages[page]["picture"].String()).At(centerOf(page).x, 0);
+  std::vector<Sprite> pictures;
+  for (int page = 0; page < pages.Count(); ++page) {
+    Picture(path, pictures.emplace_back(pages[page]["picture"].String())).At(centerOf(page).x, 0);
+  }
   // On a tall screen the country fades into the night above and below it.
   if (view.Self()->Size().y > kPageSize.y * zoom + 1) {
     Picture(path, "ui/fade", width, 160).Tint(kInk).Top(0, 78);
@@ -75,6 +87,7 @@ Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std:
   const auto pager = view.Add<ScrollSnap>();
   pager->pageCount = pages.Count();
   AddPageControls(view, pager, pages.Count());
+  PreloadNeighbours(view, pager, pictures);
   return pager;
 }
 

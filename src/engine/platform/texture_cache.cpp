@@ -1,0 +1,136 @@
+#include "engine/platform/texture_cache.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace dusk {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 72 << 20;
+
+void UploadWhole(const Bitmap& bitmap) {
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  }
+  // BGRA is the only order that Mesa's fast software path takes.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+}
+
+void UploadRows(const Bitmap& pixels, int top, int bottom) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
+}
+
+void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> changes) {
+  int top = pixels.height, bottom = 0;
+  for (const Texture::Change& change : changes) {
+    top = std::min(top, change.top);
+    bottom = std::max(bottom, change.top + change.height);
+  }
+  UploadRows(pixels, top, bottom);
+}
+
+}  // namespace
+
+void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
+  ++frame_;
+  for (Texture* texture : expected) Use(*texture);
+  for (const DrawList::Batch& batch : list.Batches()) Use(*batch.material.texture);
+  MakeRoom();
+  // Files are decoded side by side.
+  for (const DrawList::Batch& batch : list.Batches()) StartLoad(*batch.material.texture, Use(*batch.material.texture));
+  for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.material.texture, Use(*batch.material.texture));
+  LoadInBackground(expected);
+}
+
+void TextureCache::Bind(Texture& texture) const {
+  glBindTexture(GL_TEXTURE_2D, pages_.at(texture.weak_from_this()).id);
+}
+
+std::size_t TextureCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, page] : pages_) bytes += sizeof(std::uint32_t) * page.size.x * page.size.y;
+  return bytes;
+}
+
+TextureCache::Page& TextureCache::Use(Texture& texture) {
+  Page& page = pages_[texture.weak_from_this()];
+  page.size = texture.UploadedSize();
+  page.lastUsedFrame = frame_;
+  return page;
+}
+
+void TextureCache::StartLoad(Texture& texture, Page& page) {
+  if (page.isUploaded || page.load.valid() || texture.IsInMemory()) return;
+  page.load = std::async(std::launch::async, &Texture::Load, texture.shared_from_this());
+}
+
+// Waits for the page's file if it has to.
+void TextureCache::Upload(Texture& texture, Page& page) {
+  if (page.isUploaded && page.changesApplied == texture.Changes().size()) return;
+  const bool isHandedDown = page.id != 0;
+  if (!page.id) glGenTextures(1, &page.id);
+  glBindTexture(GL_TEXTURE_2D, page.id);
+  if (page.isUploaded) {
+    UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(page.changesApplied));
+  } else if (texture.IsInMemory()) {
+    UploadWhole(texture.Pixels());
+  } else if (const std::optional<Bitmap> pixels = page.load.get()) {
+    isHandedDown ? UploadRows(*pixels, 0, pixels->height) : UploadWhole(*pixels);
+  } else {
+    Log::Error("{} is missing or damaged", texture.Path());
+    UploadWhole(Bitmap(page.size.x, page.size.y));
+  }
+  page.isUploaded = true;
+  page.changesApplied = texture.Changes().size();
+}
+
+// One page at a time, which leaves the other cores to the frames and gives a frame one upload at most.
+void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
+  if (inBackground_) {
+    Page& page = pages_.at(inBackground_);
+    if (page.load.valid() && page.load.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Upload(*std::exchange(inBackground_, nullptr), page);
+  }
+  const auto next = std::ranges::find_if(expected, [&](Texture* texture) { return !Use(*texture).isUploaded; });
+  if (next == expected.end()) return;
+  inBackground_ = (*next)->shared_from_this();
+  StartLoad(*inBackground_, Use(*inBackground_));
+}
+
+void TextureCache::MakeRoom() {
+  const bool sweeps = std::exchange(sweeps_, false);
+  const bool grows = pages_.size() > pagesKept_;
+  std::vector<Pages::iterator> unused;
+  for (auto entry = pages_.begin(); entry != pages_.end(); ++entry) {
+    const bool isLoading = inBackground_ && entry->first.lock() == inBackground_;
+    if (entry->second.lastUsedFrame != frame_ && !isLoading) unused.push_back(entry);
+  }
+  std::ranges::sort(unused, {}, [](Pages::iterator entry) { return entry->second.lastUsedFrame; });
+
+  for (const Pages::iterator entry : unused) {
+    if (sweeps || entry->first.expired() || (grows && Bytes() > kBudgetBytes)) Drop(entry);
+  }
+  pagesKept_ = pages_.size();
+}
+
+// Backdrops are all of a size, and filling the memory of an old one is much faster than touching fresh memory.
+void TextureCache::Drop(Pages::iterator entry) {
+  const Page dropped = std::move(pages_.extract(entry).mapped());
+  const auto heir = std::ranges::find_if(
+      pages_, [&](const auto& other) { return !other.second.id && other.second.size == dropped.size; });
+  if (heir == pages_.end()) return glDeleteTextures(1, &dropped.id);
+  heir->second.id = dropped.id;
+}
+
+}  // namespace dusk

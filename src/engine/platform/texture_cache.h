@@ -1,0 +1,55 @@
+// The copies of textures that an OpenGL context holds. A page is loaded when a frame draws it or, in the background,
+// when one is expected to; those that have lain unused the longest make room. The context must be current.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/math.h"
+#include "engine/render/bitmap.h"
+
+namespace dusk {
+
+class DrawList;
+class Texture;
+
+class TextureCache {
+ public:
+  // Call it once a frame and before any drawing, which a change to a texture in use would stall.
+  void Prepare(DrawList& list, std::span<Texture* const> expected);
+  void Bind(Texture& texture) const;
+  // The next frame frees every page that it neither draws nor expects.
+  void Sweep() { sweeps_ = true; }
+  std::size_t Bytes() const;
+
+ private:
+  struct Page {
+    unsigned id = 0;
+    bool isUploaded = false;
+    glm::ivec2 size{0};
+    std::size_t changesApplied = 0;
+    std::int64_t lastUsedFrame = 0;
+    std::future<std::optional<Bitmap>> load;
+  };
+  using Pages = std::map<std::weak_ptr<Texture>, Page, std::owner_less<>>;
+
+  Page& Use(Texture& texture);
+  static void StartLoad(Texture& texture, Page& page);
+  static void Upload(Texture& texture, Page& page);
+  void LoadInBackground(std::span<Texture* const> expected);
+  void MakeRoom();
+  void Drop(Pages::iterator entry);
+
+  Pages pages_;
+  std::size_t pagesKept_ = 0;
+  std::shared_ptr<Texture> inBackground_;
+  std::int64_t frame_ = 0;
+  bool sweeps_ = false;
+};
+
+}  // namespace dusk

@@ -1,0 +1,21 @@
+// Names pictures that may be shown at any moment. While it is active, their pages are loaded in the background and
+// kept, so that the first frame to draw one does not wait for the disk.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace dusk {
+
+class Preload final : public Component {
+ public:
+  explicit Preload(std::vector<Sprite> pictures = {}) : sprites(std::move(pictures)) {}
+
+  // Any one sprite stands for its whole page.
+  std::vector<Sprite> sprites;
+};
+
+}  // namespace dusk

@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Measures the built game and prints the figures as a Markdown table: report.py BUILD_DIR. It needs a display."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SCRIPTS = Path(__file__).resolve().parent / "scripts"
+# Four enemies of four builds; and an enemy with a pet beside another.
+HEAVIEST_LEVELS = (97, 90)
+MATCHES = 200
+LAUNCHES = 5
+
+
+class Game:
+    def __init__(self, build):
+        self.build = build
+
+    def output(self, program, *arguments):
+        print(program, *(str(argument)[:60] for argument in arguments), file=sys.stderr)
+        return subprocess.run([self.build / program, *arguments], check=True, stdout=subprocess.PIPE, text=True).stdout
+
+    def play(self, script, window=True, **variables):
+        """What each `stats` of the script printed."""
+        flags = [f"--define={name}={value}" for name, value in variables.items()] + ["--window"] * window
+        return [json.loads(line) for line in self.output("playtest", *flags, SCRIPTS / script).splitlines()]
+
+    def yardstick(self, name):
+        report = self.output("bench", f"--benchmark_filter={name}", "--benchmark_format=json", "--benchmark_min_time=2")
+        return json.loads(report)["benchmarks"][0]
+
+    def seconds_to_first_frame(self):
+        with tempfile.TemporaryDirectory() as profile:
+            config = Path(profile, "config.json")
+            config.write_text('{"verboseLog": true}')
+            command = [self.build / "dusk-raiders", "--profile", profile, "--config", config]
+            start = time.monotonic()
+            with subprocess.Popen(command, stderr=subprocess.PIPE, text=True) as game:
+                shown = any("first frame" in line for line in game.stderr)
+                seconds = time.monotonic() - start
+                game.kill()
+        if not shown:
+            sys.exit("error: the game ended before its first frame")
+        return seconds
+
+
+def worst(key, *stats):
+    return max(line[key] for line in stats)
+
+
+def at_most(name, value, limit, text):
+    """A row with a goal; `text` is the format of both numbers."""
+    return name, text.format(value), f"at most {text.format(limit)}" + ("" if value <= limit else " (missed)")
+
+
+def fight_rows(openings, heights, yardsticks):
+    frame, yardstick = worst("frame_ms_p50", *heights), statistics.mean(run["real_time"] for run in yardsticks)
+    yield at_most("Heaviest fight: step, 99th percentile", worst("step_ms_p99", *heights), 0.5, "{:.2f} ms")
+    yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *openings, *heights), 30, "{}")
+    yield "Two blended full-screen pictures: frame", f"{yardstick:.1f} ms", ""
+    yield "Heaviest fight: median frame", f"{frame:.1f} ms", ""
+    yield at_most("The second over the first", frame / yardstick, 2, "{:.1f} times")
+    yield at_most("Heaviest fight: frame, 99th percentile", worst("frame_ms_p99", *heights), 1000 / 60, "{:.1f} ms")
+    yield "Longest frame of a fight, transformations included", f"{worst('frame_ms_max', *openings, *heights):.0f} ms", ""
+
+
+def growth_row(name, stats):
+    objects = [line["objects"] for line in stats]
+    memory = f"{stats[0]['rss_mb']:.1f} MB at first, {stats[-1]['rss_mb']:.1f} MB at last"
+    return name, f"{min(objects)} to {max(objects)} objects; {memory}", "no growth"
+
+
+def measure(game):
+    # The yardstick is taken before and after the fights, in case the machine's speed drifts.
+    before = game.yardstick("TwoBlendedScreensFrame")
+    fights = [game.play("fight.play", LEVEL=level) for level in HEAVIEST_LEVELS]
+    to_menu, to_fight, openings, heights, endings = zip(*fights)
+    yield from fight_rows(openings, heights, [before, game.yardstick("TwoBlendedScreensFrame")])
+
+    _, idle, _, _, paging = game.play("menus.play")
+    yield "Longest frame while paging through the map", f"{paging['frame_ms_max']:.0f} ms", ""
+    launch = statistics.median(game.seconds_to_first_frame() for _ in range(LAUNCHES))
+    yield at_most("Launch to first frame", launch, 0.5, "{:.2f} s")
+    yield at_most("Building the menu scene", worst("scene_ms_max", *to_menu), 100, "{:.0f} ms")
+    yield at_most("Building the battle scene", worst("scene_ms_max", *to_fight), 100, "{:.0f} ms")
+
+    empty = game.yardstick("EmptyFrame")["rss_mb"]
+    for place, stats in (("home, hero shop and map", [paging]), ("fight and result screen", endings)):
+        yield at_most(f"Peak memory above an empty window: {place}", worst("peak_rss_mb", *stats) - empty, 150, "{:.0f} MB")
+    minutes = game.play("long_match.play", window=False, LEVEL=HEAVIEST_LEVELS[0])[3:]
+    yield growth_row(f"Over a match of {len(minutes)} minutes", minutes)
+    yield growth_row(f"Over {MATCHES} matches", game.play("matches.play", window=False, MATCHES=" ".join(map(str, range(MATCHES)))))
+    yield "Store commits while home sits idle", idle["store_commits"], "none"
+
+
+def main(build):
+    rows = list(measure(Game(build)))
+    print(f"\n| On {len(os.sched_getaffinity(0))} cores, at 1280×720 | Measured | Goal |\n|---|---|---|")
+    for row in rows:
+        print("| {} | {} | {} |".format(*row))
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]).resolve()) if len(sys.argv) == 2 else sys.exit(__doc__)
