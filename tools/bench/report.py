@@ -58,13 +58,14 @@ def at_most(name, value, limit, text):
     return name, text.format(value), f"at most {text.format(limit)}" + ("" if value <= limit else " (missed)")
 
 
-def fight_rows(openings, heights, yardsticks):
+def fight_rows(openings, heights, unseen, yardsticks):
     frame, yardstick = worst("frame_ms_p50", *heights), statistics.mean(run["real_time"] for run in yardsticks)
-    yield at_most("Heaviest fight: step, 99th percentile", worst("step_ms_p99", *heights), 0.5, "{:.2f} ms")
+    yield at_most("Heaviest fight: step, 99th percentile", worst("step_ms_p99", *unseen), 0.5, "{:.2f} ms")
+    yield at_most("The same between drawn frames", worst("step_ms_p99", *heights), 0.5, "{:.2f} ms")
     yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *openings, *heights), 30, "{}")
     yield "Two blended full-screen pictures: frame", f"{yardstick:.1f} ms", ""
     yield "Heaviest fight: median frame", f"{frame:.1f} ms", ""
-    yield at_most("The second over the first", frame / yardstick, 2, "{:.1f} times")
+    yield at_most("That frame over the two pictures'", frame / yardstick, 2, "{:.1f} times")
     yield at_most("Heaviest fight: frame, 99th percentile", worst("frame_ms_p99", *heights), 1000 / 60, "{:.1f} ms")
     yield "Longest frame of a fight, transformations included", f"{worst('frame_ms_max', *openings, *heights):.0f} ms", ""
 
@@ -80,7 +81,9 @@ def measure(game):
     before = game.yardstick("TwoBlendedScreensFrame")
     fights = [game.play("fight.play", LEVEL=level) for level in HEAVIEST_LEVELS]
     to_menu, to_fight, openings, heights, endings = zip(*fights)
-    yield from fight_rows(openings, heights, [before, game.yardstick("TwoBlendedScreensFrame")])
+    after = game.yardstick("TwoBlendedScreensFrame")
+    unseen = [game.play("fight.play", window=False, LEVEL=level)[3] for level in HEAVIEST_LEVELS]
+    yield from fight_rows(openings, heights, unseen, [before, after])
 
     _, idle, _, _, paging = game.play("menus.play")
     yield "Longest frame while paging through the map", f"{paging['frame_ms_max']:.0f} ms", ""

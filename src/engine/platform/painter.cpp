@@ -2,6 +2,7 @@
 
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,6 +40,11 @@ void SetRegion(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& region) 
   set(corner.x, corner.y, size.x, size.y);
 }
 
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -51,7 +57,8 @@ Painter::Painter()
       grey_(Compile("Grey(Texel() * gl_Color)")),
       plain_(Compile("Texel()")),
       tinted_(Compile("Texel() * tint")),
-      solid_(Compile("tint")) {
+      solid_(Compile("tint")),
+      isSoftware_(IsSoftwareRenderer()) {
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) glEnableClientState(array);
@@ -61,7 +68,7 @@ Painter::Program Painter::Compile(const char* colorExpression) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
   Attach(program, GL_FRAGMENT_SHADER,
-         (std::string(kFragmentPrelude) + "void main() { gl_FragColor = " + colorExpression + "; }").c_str());
+         fmt::format("{}void main() {{ gl_FragColor = {}; }}", kFragmentPrelude, colorExpression).c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -93,7 +100,8 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   bool wasFlat = true;
   for (const auto& [material, vertices, areas] : list.Batches()) {
     // Mesa takes its fast path only for tiles that hold nothing but upright rectangles: let it have them alone.
-    if (material.flatColor.has_value() != wasFlat) glFlush();
+    // A mere flush would have it queue passes, each of which holds on to its textures long after they are deleted.
+    if (isSoftware_ && material.flatColor.has_value() != wasFlat) glFinish();
     wasFlat = material.flatColor.has_value();
 
     const Program& program = ProgramFor(material);

@@ -27,6 +27,7 @@ class Painter {
   const Program& ProgramFor(const DrawList::Material& material) const;
 
   Program general_, grey_, plain_, tinted_, solid_;
+  bool isSoftware_;
   int drawCalls_ = 0;
 };
 

@@ -15,7 +15,7 @@
 namespace dusk {
 namespace {
 
-constexpr int kPageWidthTexels = 1024, kPageHeightTexels = 1536;
+constexpr int kPageWidthTexels = 1024, kPageHeightTexels = 1280;
 // An atlas that fills up faster than this is too small for what is on screen.
 constexpr int kShortestLifePictures = 120;
 constexpr int kShelfStepTexels = 8;

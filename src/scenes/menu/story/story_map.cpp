@@ -1,6 +1,7 @@
 // The two story maps: pages of country, each as wide as the screen, with a button on every stop of the path.
 #include "engine/data/resources.h"
 #include "engine/render/preload.h"
+#include "engine/time/time.h"
 #include "engine/ui/scroll_snap.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/dev_shelf.h"
@@ -18,6 +19,7 @@ using namespace kit;
 
 constexpr Vec2 kPageSize = Canvas::kReferenceSize;
 constexpr float kStopSide = 116;
+constexpr float kPreloadDelaySeconds = 0.4f;
 
 Ref<ButtonLevel> AddStop(Ref<FormStoryPlay> form, Ref<Object> path, int level, Vec2 place) {
   const auto stop = Group(path, kStopSide, kStopSide).At(place.x, place.y);
@@ -45,14 +47,33 @@ void AddPageControls(Ref<Object> view, Ref<ScrollSnap> pager, int pageCount) {
       Redraw::When::EveryFrame);
 }
 
-// Whichever way the player swipes, the next page is ready.
-void PreloadNeighbours(Ref<Object> view, Ref<ScrollSnap> pager, const std::vector<Sprite>& pictures) {
-  const auto preload = view->Add<Preload>();
-  const auto near = [=](int offset) {
-    return pictures[std::clamp(pager->CurrentPage() + offset, 0, pager->pageCount - 1)];
-  };
-  view->Add<Redraw>([=] { preload->sprites = {near(0), near(1), near(-1)}; }, Redraw::When::EveryFrame);
-}
+// Whichever way the player swipes, the next page is ready. It waits for the screen before to fade and free its
+// pictures.
+class NeighbourPages : public Component {
+ public:
+  NeighbourPages(Ref<ScrollSnap> pager, Ref<Preload> preload, std::vector<Sprite> pictures)
+      : pager_(pager), preload_(preload), pictures_(std::move(pictures)) {}
+
+  void OnEnable() override {
+    preload_->sprites.clear();
+    secondsShown_ = 0;
+  }
+
+  void Update() override {
+    secondsShown_ += Time::UnscaledDelta();
+    if (secondsShown_ > kPreloadDelaySeconds) preload_->sprites = {PageAt(0), PageAt(1), PageAt(-1)};
+  }
+
+ private:
+  const Sprite& PageAt(int offset) const {
+    return pictures_[std::clamp(pager_->CurrentPage() + offset, 0, pager_->pageCount - 1)];
+  }
+
+  Ref<ScrollSnap> pager_;
+  Ref<Preload> preload_;
+  std::vector<Sprite> pictures_;
+  float secondsShown_ = 0;
+};
 
 Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std::vector<Ref<ButtonLevel>>& stops) {
   const auto view = Group(form->Self()).Fill().Named("Map").Hidden();
@@ -87,7 +108,7 @@ Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std:
   const auto pager = view.Add<ScrollSnap>();
   pager->pageCount = pages.Count();
   AddPageControls(view, pager, pages.Count());
-  PreloadNeighbours(view, pager, pictures);
+  view.Add<NeighbourPages>(pager, view.Add<Preload>(), pictures);
   return pager;
 }
 
