@@ -19,6 +19,7 @@ ROOT = Path(__file__).resolve().parents[2]
 HEROES = {1: "Tarok", 2: "Morrin", 3: "Oltar", 4: "Brask"}
 LEVEL_COUNTS = {1: 100, 2: 83, 3: 83, 4: 83}
 STORY_MATCHES = 250
+MATCH_SECONDS = 300  # a fight that is still going on then counts as not won
 RETRIES = 5
 LEVELS_PER_POINT = 4
 
@@ -58,7 +59,7 @@ class Campaign:
 
     def fight(self, trial, hero, levels, seed):
         script = f"include {ROOT}/tests/play/result/veteran.inc\nlaunch\n" + "".join(
-            f"arena {hero} {level} {trial.transforms}\nfight 600 {trial.manner}\nmatch\n" for level in levels
+            f"arena {hero} {level} {trial.transforms}\nfight {MATCH_SECONDS} {trial.manner} only\nmatch\n" for level in levels
         )
         return [match | {"trial": trial.name} for match in self.play(script, seed)]
 
@@ -101,7 +102,10 @@ def aims(campaign, hero):
     yield 20 <= middle(full, "seconds") <= 90, f"a typical match takes {middle(full, 'seconds'):.0f} s"
     slowdown = seconds_per_win(melee) / seconds_per_win(full)
     yield slowdown >= 1.5, f"melee alone takes {slowdown:.1f} times as long for a win"
-    yield not wins(campaign.of(IDLE, hero)), f"wins {win_rate(campaign.of(IDLE, hero)):.0%} by doing nothing"
+    endless = [match["level"] for match in full if not match["won"] and match["health"] > 0]
+    yield not endless, f"levels with a fight that did not end: {endless or 'none'}"
+    falls = mean(match["health"] == 0 for match in campaign.of(IDLE, hero))
+    yield falls == 1, f"falls in {falls:.0%} of the matches by doing nothing"
     if below := campaign.of(THREE_BELOW, hero):
         yield win_rate(below) < 0.5, f"wins {win_rate(below):.0%} three levels below"
     clumsy = campaign.of(CLUMSY, hero)
@@ -139,7 +143,8 @@ def plots(campaign, stories):
             ("hurt", "health lost, % of the bar", lambda group: 100 * mean(match["hurt"] for match in group)),
             ("seconds", "seconds for a win", lambda group: middle(group, "seconds")),
         ]:
-            lines = {trial.name: by_level(campaign.of(trial, hero), measure) for trial in TRIALS}
+            trials = TRIALS if file == "wins" else [RECOMMENDED, CLUMSY, RECKLESS, MELEE]
+            lines = {trial.name: by_level(campaign.of(trial, hero), measure) for trial in trials}
             yield f"{name.lower()}_{file}.svg", line_plot(f"{name}: {title}", lines)
     coins = {name: by_level(campaign.of(RECOMMENDED, hero), lambda group: middle(group, "coins")) for hero, name in HEROES.items()}
     yield "coins.svg", line_plot("Coins for a win, without the first win's bonus", coins)

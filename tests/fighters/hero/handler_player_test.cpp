@@ -102,12 +102,11 @@ TEST_F(HeroActions, Special2ThrowsItsBallThoughABurstWasStillFiring) {
 TEST_F(HeroActions, TransformationsMultiplyRefillAndUnlockUpToTheOwnedLevel) {
   struct Case {
     int hero, owned;
-    float maximum;
+    float factor;  // on the health in the hero's record
     bool special2, final;
   };
-  for (const Case test :
-       {Case{1, 0, 1e3f, false, false}, Case{1, 3, 8e3f, false, false}, Case{2, 4, 16e3f, true, false},
-        Case{2, 6, 64e3f, true, true}, Case{3, 2, 512e3f, true, false}, Case{4, 4, 524288e3f, true, true}}) {
+  for (const Case test : {Case{1, 0, 1, false, false}, Case{1, 3, 8, false, false}, Case{2, 4, 16, true, false},
+                          Case{2, 6, 64, true, true}, Case{3, 2, 512, true, false}, Case{4, 4, 524288, true, true}}) {
     SCOPED_TRACE(fmt::format("hero {}, level {}", test.hero, test.owned));
     BeginAs(test.hero, test.owned);
     const ButtonManager& buttons = *manager->buttonManager;
@@ -118,7 +117,7 @@ TEST_F(HeroActions, TransformationsMultiplyRefillAndUnlockUpToTheOwnedLevel) {
     }
     EXPECT_EQ(hero->levelTransform, test.owned);
     for (const float value : {view->Health, view->MaxHealth, view->Mana, view->MaxManaPL})
-      EXPECT_EQ(value, test.maximum);
+      EXPECT_EQ(value, test.factor * view->character.health);
     EXPECT_EQ(buttons.btn_SpecialSkill_2->isActived, test.special2);
     EXPECT_EQ(buttons.btn_SpecialFinal->isActived, test.final);
     if (test.owned > 0) {
