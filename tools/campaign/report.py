@@ -19,7 +19,6 @@ ROOT = Path(__file__).resolve().parents[2]
 HEROES = {1: "Tarok", 2: "Morrin", 3: "Oltar", 4: "Brask"}
 LEVEL_COUNTS = {1: 100, 2: 83, 3: 83, 4: 83}
 STORY_MATCHES = 250
-MATCH_SECONDS = 300  # a fight that is still going on then counts as not won
 RETRIES = 5
 LEVELS_PER_POINT = 4
 
@@ -33,6 +32,7 @@ class Trial:
     transforms: str = "recommended"
     heroes: tuple = tuple(HEROES)
     first_level: int = 0
+    seconds: int = 300  # a fight that is still going on then counts as not won
 
 
 RECOMMENDED = Trial("recommended")
@@ -40,7 +40,7 @@ CLUMSY = Trial("clumsy", "clumsy")
 RECKLESS = Trial("never dodges", "reckless")
 MELEE = Trial("melee alone", "melee")
 THREE_BELOW = Trial("three below", transforms="recommended-3", heroes=(1, 2), first_level=9)
-IDLE = Trial("does nothing", "idle")
+IDLE = Trial("does nothing", "idle", seconds=7200)  # on the first levels the pet keeps a sturdy hero up for long
 TRIALS = [RECOMMENDED, CLUMSY, RECKLESS, MELEE, THREE_BELOW, IDLE]
 
 
@@ -59,7 +59,7 @@ class Campaign:
 
     def fight(self, trial, hero, levels, seed):
         script = f"include {ROOT}/tests/play/result/veteran.inc\nlaunch\n" + "".join(
-            f"arena {hero} {level} {trial.transforms}\nfight {MATCH_SECONDS} {trial.manner} only\nmatch\n" for level in levels
+            f"arena {hero} {level} {trial.transforms}\nfight {trial.seconds} {trial.manner} only\nmatch\n" for level in levels
         )
         return [match | {"trial": trial.name} for match in self.play(script, seed)]
 
