@@ -5,6 +5,7 @@
 
 #include "app/step_timer.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 
