@@ -89,7 +89,7 @@ def sources():
 
 class Monkey:
     MOVES, MOVES_A_CASE = 1_000_000, 8000
-    PROFILES = ["fresh", "lessons", "midgame", "finished"]
+    PROFILES = ["fresh", "lessons", "midgame", "dropped", "finished"]
     PURSES = [None, (0, 0), (50_000_000, 50_000)]
 
     def __init__(self, size, _):
