@@ -15,7 +15,7 @@ constexpr float kDetailsX = 430;
 void AddOfferCard(Ref<Object> offers, Ref<FormPackSpecial> form, int pack) {
   const auto card = Card(offers, kOfferCardSize.x, kOfferCardSize.y).Skin("ui/card_gold");
   card.PopIn(0.04f * static_cast<float>(offers->ChildCount()));
-  PackArt(Group(card).Fill(6).Clip(), pack, 0.56f).At(0, 100);
+  PackArt(Group(card).Fill(6).Clip(), pack, 0.5f).At(0, 78);
   Label(card, LookOfPack(pack).name, Style::Strong).Tint(kGold).Size(240, 100).Top(0, 76);
   ExtraBurst(card, 170, ExtraPercentText(pack)).Bottom(0, 224);
   SecondaryButton(card, Phrase("store.view"))
