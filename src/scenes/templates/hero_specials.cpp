@@ -44,6 +44,14 @@ void BeamMouth(Ref<Object> parent, float size, Color light) {
   streaks->endScale = 1;
 }
 
+// Rounds off the far end of a beam while it grows.
+Ref<Object> BeamHead(Ref<Object> parent, float width, Color light) {
+  const auto head = Anchor(parent, "Head");
+  Shape(head, "beam_cap", width * 1.3f, light, order::kShot + 1);
+  Shape(head, "core", width * 0.6f, kWhite, order::kShot + 2);
+  return head;
+}
+
 // A beam along +x that is there at once, and thins away over `seconds`.
 void Ray(Ref<Object> parent, float width, float seconds, Color light) {
   const auto ray = Anchor(parent, "Ray"), mouth = Anchor(parent, "Mouth");
@@ -54,10 +62,13 @@ void Ray(Ref<Object> parent, float width, float seconds, Color light) {
   band(width * 0.7f, kWhite, order::kShot + 2);
   BeamMouth(mouth, width * 1.3f, light);
   Shape(parent, "ring", width * 3, Pale(light)).At(0.8f, 0).Stretch(0.35f, 1).Bloom(0.4f, 1.2f, 0.35f);
-  Play(parent, seconds, false, [ray, mouth](float t) {
-    const float strength = 1 - Eased(Ease::InCubic, t);
-    ray->SetLocalScale({Clamp01(t * 8), strength, 1});
+  const auto head = BeamHead(parent, width * 1.7f, light);
+  Play(parent, seconds, false, [ray, mouth, head](float t) {
+    const float strength = 1 - Eased(Ease::InCubic, t), reach = Clamp01(t * 8);
+    ray->SetLocalScale({reach, strength, 1});
     mouth->SetLocalScale(strength);
+    head->SetLocalPosition({reach * kRayUnits, 0, 0});
+    head->SetLocalScale(strength);
   });
 }
 
@@ -104,11 +115,14 @@ void SunlanceBeam(Ref<Object> beam, Color light) {
   };
   const auto body = line(light, order::kShot + 1), core = line(kWhite, order::kShot + 2);
   body->Self()->Add<LineBeamAnimator>();
+  const auto head = BeamHead(beam, kWidth, light);
   Play(mouth, 0.1f, true, [=](float t) {
     const float width = std::max(body->endWidth, 0.f);
     core->positions = body->positions;
     core->startWidth = core->endWidth = width * (0.45f + 0.07f * std::sin(2 * kPi * t));
     mouth->SetLocalScale(width / kWidth);
+    head->SetLocalPosition({body->positions.back().z, 0, 0});
+    head->SetLocalScale(width / kWidth);
   });
   for (const float x : {1.2f, 3.4f, 5.6f}) {
     Shape(beam, "ring", 4 - x * 0.2f, Pale(light), order::kShot + 3)
