@@ -23,12 +23,14 @@ std::vector<Shard> Shatter(Vec2 impact, float screenHeight) {
   const auto joint = [&](int spoke, int ring) {
     spoke %= kSpokes;
     const float angle = (spoke + 0.6f * Scatter(spoke, 9)) * 360 / kSpokes;
-    return impact + Direction(angle) * (kRingsScreenHeights[ring] * screenHeight * (0.75f + 0.5f * Scatter(spoke, ring)));
+    return impact +
+           Direction(angle) * (kRingsScreenHeights[ring] * screenHeight * (0.75f + 0.5f * Scatter(spoke, ring)));
   };
   std::vector<Shard> shards;
   for (int ring = 0; ring + 1 < static_cast<int>(kRingsScreenHeights.size()); ++ring) {
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
-      shards.push_back({joint(spoke, ring), joint(spoke, ring + 1), joint(spoke + 1, ring + 1), joint(spoke + 1, ring)});
+      shards.push_back(
+          {joint(spoke, ring), joint(spoke, ring + 1), joint(spoke + 1, ring + 1), joint(spoke + 1, ring)});
     }
   }
   return shards;
@@ -45,7 +47,8 @@ std::vector<DrawList::Vertex> Refract(std::span<const DrawList::Vertex> triangle
     for (std::size_t first = 0; first < triangles.size(); first += 3) {
       Polygon piece;
       for (const auto& [position, uv, color] : triangles.subspan(first, 3)) {
-        piece.Add({focus + (position - focus) * zoom, uv,
+        piece.Add({focus + (position - focus) * zoom,
+                   uv,
                    {color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, color[3] / 255.f}});
       }
       if (!piece.Box().Overlaps(box)) continue;
@@ -67,7 +70,8 @@ std::vector<DrawList::Vertex> Refract(std::span<const DrawList::Vertex> triangle
 void AddCrack(DrawList& list, Vec2 from, Vec2 to) {
   const Vec2 side = Direction(AngleOf(to - from) + 90) * (kCrackScreenHeights * list.Size().y);
   for (const Vec2 edge : {side, -side}) {
-    const DrawList::Corner corners[] = {{from, {}, kWhite}, {to, {}, kWhite}, {to + edge, {}, kClear}, {from + edge, {}, kClear}};
+    const DrawList::Corner corners[] = {
+        {from, {}, kWhite}, {to, {}, kWhite}, {to + edge, {}, kClear}, {from + edge, {}, kClear}};
     list.AddPolygon(*Sprite::White().Data().texture, corners);
   }
 }

@@ -56,7 +56,7 @@ class DrawList {
     float unitsPerPixel = 1;
     Rect clip;
     bool moving = false, scaling = false;  // on screen, since the step before
-    float stepLag = 0;  // how far the picture lies behind the last step, in steps
+    float stepLag = 0;                     // how far the picture lies behind the last step, in steps
   };
   using Rgba = std::array<std::uint8_t, 4>;  // premultiplied; additive shapes have no alpha
   struct Vertex {
@@ -75,7 +75,7 @@ class DrawList {
   struct Batch {
     Material material;
     std::vector<Vertex> vertices;  // triangles
-    std::vector<Rect> areas;     // together they enclose the triangles
+    std::vector<Rect> areas;       // together they enclose the triangles
   };
 
   void Begin(Vec2 sizeInPixels);

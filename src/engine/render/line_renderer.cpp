@@ -11,7 +11,8 @@ void Ribbon::DrawAlong(DrawList& list, std::vector<Vec2> path) const {
   if (path.size() < 2) return;
 
   std::vector<StripPoint> strip(path.size());
-  for (std::size_t i = 1; i < path.size(); ++i) strip[i].along = strip[i - 1].along + glm::distance(path[i - 1], path[i]);
+  for (std::size_t i = 1; i < path.size(); ++i)
+    strip[i].along = strip[i - 1].along + glm::distance(path[i - 1], path[i]);
   const float length = strip.back().along, pixelsPerUnit = list.state.worldToScreen.Scale();
   for (std::size_t i = 0; i < path.size(); ++i) {
     const float along = strip[i].along / length;

@@ -81,12 +81,11 @@ void ParticleSystem::Draw(DrawList& list) {
     if (t < fadeIn) tint.a *= t / fadeIn;
     const float angle = particle.rotation + (alignToVelocity ? AngleOf(particle.velocity) : 0);
     const float scale = particle.size * Lerp(1.f, endScale, t) / picture.Size().x;
-    list.AddSprite(picture, Affine::Place(particle.position - particle.velocity * lagSeconds, angle, Vec2(scale)), tint);
+    list.AddSprite(picture, Affine::Place(particle.position - particle.velocity * lagSeconds, angle, Vec2(scale)),
+                   tint);
   }
 }
 
-float ParticleSystem::Pick(Range range) {
-  return Lerp(range.min, range.max, Renderer::Get().EffectRandom());
-}
+float ParticleSystem::Pick(Range range) { return Lerp(range.min, range.max, Renderer::Get().EffectRandom()); }
 
 }  // namespace dusk

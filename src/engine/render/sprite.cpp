@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/data/resources.h"
-#include "engine/render/texture.h"
 #include "engine/log.h"
+#include "engine/render/texture.h"
 
 namespace dusk {
 namespace {

@@ -1,5 +1,5 @@
-// A dynamic_cast for walks over the whole scene. A cast that fails compares the names of all the component's bases, which
-// would be most of such a walk, so the answer is remembered for each class. Main thread only.
+// A dynamic_cast for walks over the whole scene. A cast that fails compares the names of all the component's bases,
+// which would be most of such a walk, so the answer is remembered for each class. Main thread only.
 #pragma once
 
 #include <typeinfo>

@@ -63,7 +63,8 @@ Ref<GiftBoxWatchAds> AddBox(Ref<UIWatchVideoGetGift> gifts, Ref<Object> panel, i
 // What a box holds is always on show; a tap on the box brings the amounts.
 void AddContents(Ref<Object> panel, int index) {
   const auto row = Row(Inset(panel, 270, 110).At(BoxX(index), 222), 4);
-  for (const RewardItem& gift : kGiftBoxes[index].gifts) Picture(row, RewardPiles().at(static_cast<int>(gift.Type)), 76);
+  for (const RewardItem& gift : kGiftBoxes[index].gifts)
+    Picture(row, RewardPiles().at(static_cast<int>(gift.Type)), 76);
 }
 
 Ref<GiftVideo> AddPreview(Ref<Object> panel, int index) {
