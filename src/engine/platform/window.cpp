@@ -102,7 +102,7 @@ struct Window::Native {
   // A finger takes the lowest free number while it is down.
   WindowEvent Finger(Type type, const SDL_TouchFingerEvent& touch) {
     auto slot = std::ranges::find(fingers, std::optional(touch.fingerId));
-    if (slot == fingers.end()) slot = std::ranges::find(fingers, std::optional<SDL_FingerID>());
+    if (slot == fingers.end()) slot = std::ranges::find_if(fingers, [](const auto& id) { return !id; });
     if (slot == fingers.end()) slot = fingers.emplace(slot);
     *slot = type == Type::PointerUp ? std::nullopt : std::optional(touch.fingerId);
     return {type, static_cast<int>(slot - fingers.begin()), ToLogical({touch.x, touch.y})};
