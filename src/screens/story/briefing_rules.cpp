@@ -18,8 +18,7 @@ constexpr int kMostPenalties = 3;
 }  // namespace
 
 int RecommendedLevel(Hero hero, int level) {
-  const bool isMorrinsStory = hero == Hero::Morrin || hero == Hero::Oltar;
-  const int rises = level <= 4 ? 0 : (isMorrinsStory ? level : level - 1) / 4;
+  const int rises = level <= 4 ? 0 : (hero == Hero::Morrin ? level : level - 1) / 4;
   const int recommended = std::min(2 + rises, kTopRecommendation);
   if (hero == Hero::Tarok || hero == Hero::Morrin) return recommended;
   return 1 + static_cast<int>(std::ranges::lower_bound(kTarokEquivalents, recommended) - kTarokEquivalents.begin());

@@ -19,8 +19,8 @@ TEST(BriefingRules, RecommendsOneMoreTransformationEveryFourLevels) {
                                                                            {Hero::Morrin, 7, 3},
                                                                            {Hero::Morrin, 8, 4},
                                                                            {Hero::Morrin, 72, 20},
-                                                                           {Hero::Oltar, 7, 1},
-                                                                           {Hero::Oltar, 8, 2},
+                                                                           {Hero::Oltar, 8, 1},
+                                                                           {Hero::Oltar, 9, 2},
                                                                            {Hero::Brask, 36, 3},
                                                                            {Hero::Brask, 37, 4},
                                                                            {Hero::Brask, 82, 5}}) {
