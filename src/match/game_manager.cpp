@@ -194,7 +194,10 @@ Routine GameManager::MoveObjectTodir(Ref<Object> obj, Vec3 dir, int timeDelay, i
 
 void GameManager::RebornHero() {
   formSaveMe->Close();
-  UpdateManaRegen();
+  gameView->Health = gameView->MaxHealth;
+  gameView->Mana = gameView->MaxManaPL;
+  PostNotification(kChangeHealth);
+  PostNotification(kChangeMana);
   const Ref<PlayerView> hero = gameView->playerView;
   gameView->isSkill = false;
   hero->RebornHero();
@@ -214,11 +217,14 @@ void GameManager::SetPercentBoss() {
   const auto shares = static_cast<float>(countPercent_HealthEN);
   const float share = gameView->MaxHealthEnemy / shares;
   float& health = gameView->HealthEnemy;
+  const float whole = std::floor(health / share);
   if (health < share) {
     health = share;
-  } else if (const float rest = std::fmod(health, share); rest != 0) {
-    health = share * (rest + 1);
-  } else if (health / share < shares - 1) {
+  } else if (std::fmod(health, share) != 0) {
+    // Up to the boundary above. The remainder of a share is no count of shares, and would lift the pool far over
+    // the wave's whole health.
+    health = share * (whole + 1);
+  } else if (whole < shares - 1) {
     health += share;
   }
 }

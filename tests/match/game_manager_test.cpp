@@ -104,5 +104,21 @@ TEST_F(GameManagerTest, CoinsFlyAtTwentyAndSixtySecondsAndLeaveNothingBehind) {
   EXPECT_EQ(seconds, (std::vector{20, 60}));
 }
 
+TEST_F(GameManagerTest, TheWavesHealthRisesToAShareBoundaryAndNeverPastItsWhole) {
+  Load();
+  view->MaxHealthEnemy = 1000;
+  struct Case {
+    int shares;
+    float health, expected;
+  };
+  for (const auto [shares, health, expected] : {Case{10, 40, 100}, Case{10, 250, 300}, Case{10, 950, 1000},
+                                                Case{10, 300, 400}, Case{10, 900, 900}, Case{0, 250, 250}}) {
+    manager->countPercent_HealthEN = shares;
+    view->HealthEnemy = health;
+    manager->SetPercentBoss();
+    EXPECT_FLOAT_EQ(view->HealthEnemy, expected) << shares << " shares, " << health;
+  }
+}
+
 }  // namespace
 }  // namespace dusk
