@@ -117,7 +117,10 @@ Routine FormEndGame::Reveal() {
 
 void FormEndGame::SetX2IAP() { objButtonX2IAP->SetActive(ConfigManager::instance->IapDouble <= 0); }
 
-void FormEndGame::_BuyX2IAPClick() { BeginPurchase(item::kDoubleCoins); }
+void FormEndGame::_BuyX2IAPClick() {
+  GameManager::instance->PlayClick();  // The purchase clicks only in the menu.
+  BeginPurchase(item::kDoubleCoins);
+}
 
 void FormEndGame::WatchVideo() { KS_Interface::Current->ShowVideoAd(reward::kWinBonus); }
 
