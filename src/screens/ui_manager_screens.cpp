@@ -138,7 +138,7 @@ void UIManager::_DailyMissionClick() {
 
 void UIManager::_WatchVideoAdsClick() {
   PlaySoundClick();
-  UIWatchVideo->Init();
+  if (UIWatchVideo) UIWatchVideo->Init();
 }
 
 void UIManager::OnClickOpenDailyDay() {

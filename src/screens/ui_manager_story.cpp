@@ -74,7 +74,7 @@ bool UIManager::OpenStorySefir() {
 
 bool UIManager::OpenStoryForSale(int hero) {
   if (IsHeroOwned(hero)) return EnterStory(hero);
-  uiBuyHeroInShop->Init(ConfigManager::instance->GetHeroPrice(hero), true);
+  if (uiBuyHeroInShop) uiBuyHeroInShop->Init(ConfigManager::instance->GetHeroPrice(hero), true);
   return false;
 }
 

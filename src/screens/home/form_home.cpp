@@ -86,7 +86,8 @@ void FormHome::Open() {
   if (UIMiddleStory) UIMiddleStory->Init();
 
   if (ui.img_HideTabs->Self()->IsActive()) {
-    After(kShieldSeconds, [] {
+    After(kShieldSeconds, [this] {
+      if (isOpened) BlockTouches(false);
       UIManager::instance->formTab->BlockTouches(false);
       UIManager::instance->ShieldTopBar(false);
     });

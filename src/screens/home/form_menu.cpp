@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view kLaunchedKey = "isFirst_LaunchGame";
 constexpr float kOverlayLimitSeconds = 3.5f;
+constexpr float kTouchesBackSeconds = 0.5f;
 
 }  // namespace
 
@@ -40,9 +41,12 @@ void FormMenu::Open() {
   FormBase::Open();
   tarokHome->Restart();
   ostrelHome->Restart();
-  SocialSdk::Init();
   ui.FadeOutLoadingUI();
   ui.SetStatusLoadingUI(kOverlayLimitSeconds);
+  SocialSdk::Init();
+  After(kTouchesBackSeconds, [this] {
+    if (isOpened) BlockTouches(false);
+  });
 }
 
 void FormMenu::Close() {
