@@ -59,7 +59,7 @@ void HandlerPlayer::DecreaseMana(float mana) {
 }
 
 void HandlerPlayer::HandlerSkill(int index) {
-  if (IsRefused(index) || !Pay(index)) return;
+  if (index < kActionSpecial1 || index > kActionFinal || IsRefused(index) || !Pay(index)) return;
   switch (index) {
     case kActionSpecial1: return Special1();
     case kActionSingleShot: return Shoot(HeroAnimation::Single);
@@ -99,10 +99,10 @@ float HandlerPlayer::KiNeeded(int action) const {
   }
 }
 
-// False when there is too little ki.
+// False when there is too little ki. Even a skill that costs nothing waits until an overdrawn ki is paid back.
 bool HandlerPlayer::Pay(int action) {
+  if (action == kActionMelee || action == kActionTransform) return true;
   const float needed = KiNeeded(action);
-  if (needed == 0) return true;
   if (gameView->Mana < needed) {
     _gameManager->SetNotEnoughMana();
     return false;

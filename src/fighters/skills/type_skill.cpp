@@ -36,7 +36,8 @@ Skill TypeSkill::CreateSkill(int idCharacter, int idSkill) {
                        .dame = static_cast<float>(Whole(entry["dame"])),
                        .indexObj = Whole(entry["indexObj"]),
                        .posSkill = Whole(entry["posSkill"])};
-  if (idSkill < std::ssize(kDamageFields)) (*gameView->playerView->handlerPlayer).*kDamageFields[idSkill] = core.dame;
+  if (idSkill >= 0 && idSkill < std::ssize(kDamageFields))
+    (*gameView->playerView->handlerPlayer).*kDamageFields[idSkill] = core.dame;
   if (core.posSkill != 0) Log::Write(LogLevel::Debug, core.posSkill == 1 ? "pos skill = 1" : "pos Skill = 2");
   return {.coreSkill = core};
 }

@@ -44,6 +44,10 @@ TEST_F(HeroActions, ShotsCostAndHurtByTheHerosPowerAndAreRefusedWithoutKi) {
   Play(1);
   EXPECT_EQ(foe->dame, 19);  // 10 x 1.4 squared, cut down
 
+  hero->handlerPlayer->dameSkillSingle = 0;  // free, but special 1 may have overdrawn the ki
+  view->Mana = -1;
+  hero->ActionSkill(kActionSingleShot);
+  EXPECT_FALSE(IsBusy());
   hero->handlerPlayer->dameSkillSingle = 1e10f;
   hero->ActionSkill(kActionSingleShot);
   EXPECT_FALSE(IsBusy());
