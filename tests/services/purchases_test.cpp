@@ -68,6 +68,11 @@ TEST_F(PurchasesTest, GrantsTheReportedProductOnceWhateverWasAskedForSince) {
   EXPECT_EQ(
       Logged(R"("productId":"ac_gempack2","transactionId":"","purchaseToken":"","currencyCode":"","price":"$1.99")"),
       1);
+
+  // A store that gives no receipts reports each purchase once, and none of them may be taken for a repeat.
+  Store().onCompleted("ac_gempack2", "");
+  Store().onCompleted("ac_gempack2", "");
+  EXPECT_EQ(ConfigManager::instance->Gem.Get(), gems + 3 * kGemPackGems[1]);
 }
 
 TEST_F(PurchasesTest, APurchaseWaitsForAProfileEvenAcrossARestart) {

@@ -27,7 +27,10 @@ void KS_IAP::Awake() {
 }
 
 void KS_IAP::Complete(const std::string& productId, const std::string& transactionId) {
-  if (completed_.insert(transactionId).second) KS_Interface::Current->PurchaseSuccsseCallBack(productId);
+  // Without a receipt a report cannot be told from a repeat, and each purchase is reported once.
+  if (transactionId.empty() || completed_.insert(transactionId).second) {
+    KS_Interface::Current->PurchaseSuccsseCallBack(productId);
+  }
 }
 
 }  // namespace dusk

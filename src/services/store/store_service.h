@@ -17,6 +17,7 @@ class StoreService : public Component {
   virtual PriceList Prices() const = 0;
   virtual void Buy(const std::string& productId) = 0;
 
+  // A store that may report one purchase again gives its receipt each time; a repeat is then granted once.
   std::function<void(const std::string& productId, const std::string& transactionId)> onCompleted;
   std::function<void()> onFailed;
 };
