@@ -81,8 +81,8 @@ std::string LocalizationManager::GetLocalizedValue(const Phrase& phrase) const {
 void LocalizationManager::ChooseLanguage(std::string_view languageName) {
   if (!LoadTable(languageName)) return;
   language_ = LanguageListedAs(languageName, kLanguageNames);
-  Prefs::SetInt(KeyData::keyGameLanguage, GetIDLanguage(language_));
   NotificationCenter::Post(kChangeLanguage, {{"LG", std::string(languageName)}});
+  Prefs::SetInt(KeyData::keyGameLanguage, GetIDLanguage(language_));
 }
 
 LanguageChoose LocalizationManager::GetCurrentLanguage() const {
