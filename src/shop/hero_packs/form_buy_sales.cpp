@@ -68,14 +68,18 @@ void FormBuySales::OnClickUnlock() {
   } else {
     profile.SpendGold(costSale);
     profile.SpendLogManager(true, costSale, "ShopHero", 0);
-    Prefs::DeleteKey(NextLevelKey());
-    DataManager::SetLevelCharacter(kTarok, levelCurrent);
-    if (profile.IndexHero == kTarok) profile.LvChar = levelCurrent;
-    AchievementFactory::RevealLevels(Type, levelCurrent - 1, levelCurrent);
-    MissionVIP::instance->OpenASCTarok = levelCurrent;
     Celebrate();
   }
   _CloseClick();
+}
+
+void FormBuySales::PurchaseSuccessful() {
+  ConfigManager& profile = *ConfigManager::instance;
+  Prefs::DeleteKey(NextLevelKey());
+  DataManager::SetLevelCharacter(kTarok, levelCurrent);
+  if (profile.IndexHero == kTarok) profile.LvChar = levelCurrent;
+  AchievementFactory::RevealLevels(Type, levelCurrent - 1, levelCurrent);
+  MissionVIP::instance->OpenASCTarok = levelCurrent;
 }
 
 void FormBuySales::Refuse() {
@@ -88,8 +92,10 @@ void FormBuySales::Refuse() {
   SoundOnMenu::Instance()->PlayListSoundUi(SoundOnMenu::kRefuse);
 }
 
+// The menu's carousel grants the level itself, so that its show can start from the level that Tarok had.
 void FormBuySales::Celebrate() {
   if (const auto match = GameManager::instance) {
+    PurchaseSuccessful();
     match->popupInfor->Show(fmt::format("{}!\n{} {} {} {}", Tr(Key::Congratulations), Tr(Key::YouBuySuccess),
                                         Tr(Key::Level), levelActive, ConfigManager::instance->GetHeroName(Type)));
     ShowUnlockSuccess();

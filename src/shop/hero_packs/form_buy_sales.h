@@ -22,6 +22,8 @@ class FormBuySales : public HeroPack {
 
   void Init() override;
   void OnClickUnlock();
+  // Tarok reaches the level on sale, which is then on sale no more. It is paid for by then.
+  void PurchaseSuccessful() override;
   void _CloseClick() override;
   void ClosePopup() { Close(); }
   void ShowUnlockSuccess();

@@ -42,7 +42,8 @@ void UIPackHero::_CloseClick() {
 
 void UIPackHero::PurchaseSuccessful(Hero bought) {
   const Ref<HeroPack> pack = PackOf(bought);
-  const int firstLevel = DataManager::GetLevelCharacter(static_cast<int>(bought));
+  // The level that the shop showed before the grant.
+  const int firstLevel = DataManager::GetLevelCharacter(static_cast<int>(bought)) + 1;
   pack->PurchaseSuccessful();
   if (pack->levelActive > 0) uiBoughtHeroPack->Init(bought, firstLevel, pack->levelActive);
   Close();

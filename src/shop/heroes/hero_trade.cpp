@@ -29,7 +29,7 @@ std::string PowerText(int price) {
 void StampLevel(Hero hero, int level, Ref<Text> levelLabel, Ref<Text> powerLabel, float lagSeconds) {
   levelLabel->text = Tr(Key::Level) + " " + std::to_string(level);
   levelLabel->Self()->Get<TweenAnimation>()->Restart();
-  powerLabel->text = ConfigManager::instance->GetHeroPower(hero, level);
+  powerLabel->text = ConfigManager::instance->GetHeroPower(hero, level - 1);
   powerLabel->After(lagSeconds, [powerLabel] { powerLabel->Self()->Get<TweenAnimation>()->Restart(); });
 }
 

@@ -17,7 +17,8 @@ void OwnBoughtHero(const HeroPrice& paid);
 std::string LevelText(int number);
 // The power that goes with a price, as money is written.
 std::string PowerText(int price);
-// Writes a level and its power, and restarts the tween of each label: that of the power a little later.
+// Writes a level, counted as the shop's cells are (the stored level + 1), and the power that the shop shows for it.
+// Restarts the tween of each label: that of the power a little later.
 void StampLevel(Hero hero, int level, Ref<Text> levelLabel, Ref<Text> powerLabel, float lagSeconds);
 
 // The entries of a hero preview's list of animations.
