@@ -94,6 +94,7 @@ void MiniGame_Controller::StartGame() {
 
 void MiniGame_Controller::Run(int freeRounds, int videoRoundsUsed) {
   mIsPlaying = true;
+  hasPlayedRound_ = false;
   mNumFreeRounds = freeRounds;
   mNumPayedRounds = videoRoundsUsed;
   _Game->SetupGame();
@@ -138,7 +139,7 @@ void MiniGame_Controller::AllowPayRound() {
 
 void MiniGame_Controller::BeginRound(bool isForCoins) {
   EndPayRound = isForCoins;
-  spinning = true;
+  hasPlayedRound_ = spinning = true;
   _DisableAllObj.Invoke();
   _Game->StartRound();
 }
@@ -155,7 +156,9 @@ void MiniGame_Controller::OnReadyForNextRound() {
 
 void MiniGame_Controller::EndVideoRound() {
   if (mNumPayedRounds < _InitialVideoRounds) {
-    StoredTime::WriteDateTime(kNextSpinKey, Clock::TrustedNow());
+    // The rest that brings the free rounds back counts from the last spin. Offering the video when the wheel is
+    // opened again must not start it over, or a player who looks in every day would never rest long enough.
+    if (std::exchange(hasPlayedRound_, false)) StoredTime::WriteDateTime(kNextSpinKey, Clock::TrustedNow());
     stateID = kVideo;
     return _OnUpdateVideoRound.Invoke();
   }

@@ -66,6 +66,8 @@ class MiniGame_Controller : public Component {
   void Run(int freeRounds, int videoRoundsUsed);
   void BeginRound(bool isForCoins);
   void ShowCountdown();
+
+  bool hasPlayedRound_ = false;  // Since the controller last started.
 };
 
 // Makes the call at once for 0 seconds, later for more, and never for fewer.
