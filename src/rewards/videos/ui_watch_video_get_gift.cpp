@@ -49,7 +49,7 @@ void UIWatchVideoGetGift::Init() {
 void UIWatchVideoGetGift::SetANewDay() {
   if (VariableSystem::DayOfYearWatchVideo == VariableSystem::DayOfYear()) return;
   VariableSystem::DayOfYearWatchVideo = VariableSystem::DayOfYear();
-  ConfigManager::instance->VideoNumberWatchOnDay = 0;
+  ConfigManager::instance->VideoNumberWatchOnDay = currentNumberVideoWatchedOnDay = 0;
 }
 
 void UIWatchVideoGetGift::UpdateThis() {
@@ -86,6 +86,8 @@ void UIWatchVideoGetGift::_CloseClick() {
 
 void UIWatchVideoGetGift::WatchVideoSuccessful() {
   ConfigManager& profile = *ConfigManager::instance;
+  // A video watched after midnight counts toward the new day, also while the panel that was opened before it shows.
+  SetANewDay();
   if (currentNumberVideoWatched < videoNumberTotal) profile.VideoNumberWatched = ++currentNumberVideoWatched;
   AddGoldWatchOneVideo();
   AddFillAmount(GetFillFactor());

@@ -48,6 +48,7 @@ class UIWatchVideoGetGift : public Component {
   int currentNumberVideoWatchedOnDay = 0;
 
  private:
+  // Starts the day's count over on a day other than the stored one.
   void SetANewDay();
   void UpdateThis();
   void InitFillAmount();
