@@ -130,7 +130,7 @@ void GrantDoubleReward(ConfigManager& profile) {
 
 void GrantGiftPanel(ConfigManager&) {
   CountVipVideo();
-  UIManager::instance->UIWatchVideo->WatchVideoSuccessful();
+  if (const auto panel = UIManager::instance->UIWatchVideo) panel->WatchVideoSuccessful();
 }
 
 struct VideoGrant {
