@@ -19,7 +19,8 @@ enum class Side { Left, Right };
 Widget<Button> SideButton(Ref<Object> page, Side side, int row, Icon icon, const Words& words, Action action) {
   const auto button = MenuButton(page, icon, words, 122).PopIn(0.04f * row).OnClick(std::move(action));
   const float y = 336 - 180.f * row;
-  button.Caption().FontSize(26).Width(176);
+  // Room for a second line, so that a long name wraps before it shrinks.
+  button.Caption().FontSize(26).Size(176, 62).AlignTop().Bottom(0, -29);
   return side == Side::Left ? button.Left(96, y) : button.Right(96, y);
 }
 
