@@ -102,7 +102,7 @@ void AddBooster(Ref<PopupLevel> popup, Ref<Object> row, int id, Ref<Image>& mark
   const auto card = Card(row, 400, 116).OnClick(BIND(popup, PopupLevel, SelectBooster, id));
   Picture(card, isHealth ? Icon::BoosterHp : Icon::BoosterDmg, 92).Left(62);
   count = Label(Plate(card, kInk, 64, 38).BottomLeft(108, 28), Style::Small).Fill(4, 0, 4, 0);
-  Label(card, Words(isHealth ? Key::HP : Key::DMG).Then(" +20%"), Style::Strong).Size(180, 56).At(18, 10).FontSize(32);
+  Label(card, Words(isHealth ? Key::HP : Key::DMG).Then(" +20%"), Style::Strong).Size(196, 84).At(20, 10).FontSize(30);
   mark = Picture(Inset(card, 64, 64).Right(54), Icon::Check, 58);
 }
 
@@ -131,8 +131,8 @@ Ref<PopupLevel> BuildBriefing(const MenuScene& scene) {
                        .Pulse(0.025f)
                        .OnClick(BIND(popup, PopupLevel, OnclickPlay));
   popup->btnDoubleReward = VideoButton(root, Words(Key::Reward).Then(" x2"))
-                               .Size(380, 100)
-                               .At(-480, kButtonsY)
+                               .Size(420, 100)
+                               .At(-500, kButtonsY)
                                .OnClick(BIND(popup, PopupLevel, WatchVideoToX2Reward));
   const auto sale =
       IconButton(root, Icon::Tag, 170).Bottom(kSideX, 100).Rock().OnClick(BIND(map, FormStoryPlay, BackShop));
