@@ -23,9 +23,9 @@ constexpr float kPanelWidthPixels = 1020;
 // Child 0 is the icon, 1 the amount and 2 the caption.
 Widget<Image> Tile(Ref<Object> row, Icon icon, const Words& caption, const char* skin = "ui/card_light") {
   const auto tile = Picture(row, skin, 220, 220);
-  Picture(tile, icon, 100).At(0, 46);
-  Label(tile, Style::Strong).At(0, -26);
-  Label(tile, caption, Style::Tiny).Size(204, 50).At(0, -72).Tint(kCream);
+  Picture(tile, icon, 100).At(0, 50);
+  Label(tile, Style::Strong).At(0, -20);
+  Label(tile, caption, Style::Tiny).Size(204, 56).At(0, -66).Tint(kCream);
   return tile;
 }
 
