@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/util/format.h"
+
 namespace dusk {
 
 enum class RewardType { Gold, Gem, Bean, NormalCapsule, RareCapsule, BoosterHP, BoosterDMG };
@@ -17,7 +19,7 @@ struct RewardItem {
   int Number = 0;
 };
 
-// An amount that was granted, as the player reads it: "+1500".
-inline std::string GainText(int amount) { return '+' + std::to_string(amount); }
+// An amount that was granted, as the player reads it, grouped like the balances: "+1.500".
+inline std::string GainText(int amount) { return '+' + Utils::ConvertToMoneyString(amount); }
 
 }  // namespace dusk

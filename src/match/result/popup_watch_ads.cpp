@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/util/format.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/time/random.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,7 @@ void PopupWatchAds::WatchAdsSuccessful() {
   }
   FormEndGame& result = *GameManager::instance->formEndGame;
   result.goldAll += coin;
-  result.txt_GoldTotal->text = std::to_string(result.goldAll);
+  result.txt_GoldTotal->text = Utils::ConvertToMoneyString(result.goldAll);
   if (popupReward) popupReward->Open(coin);
   Self()->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "rewards/missions/form_achievement.h"
 
+#include "core/util/format.h"
 #include "engine/ui/text.h"
 #include "rewards/missions/mission_row.h"
 #include "services/ks_interface.h"
@@ -23,7 +24,7 @@ void FormAchievement::RenderItemAll(const std::vector<Achievement>& achievements
   for (int i = 0; i < std::ssize(achievements); ++i) {
     const Achievement& achievement = achievements[i];
     RowAt(i)->Show(achievement.StrInfor, MissionRow::StateOf(achievement.IsRevaled, achievement.IsClaimed));
-    RowAt(i)->ShowReward(PaysCoins(achievement), std::to_string(achievement.GoldReward));
+    RowAt(i)->ShowReward(PaysCoins(achievement), Utils::ConvertToMoneyString(achievement.GoldReward));
   }
 }
 

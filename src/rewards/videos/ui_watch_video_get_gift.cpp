@@ -1,6 +1,7 @@
 #include "rewards/videos/ui_watch_video_get_gift.h"
 
 #include "core/time/auto_count_down_time_on_day.h"
+#include "core/util/format.h"
 #include "engine/anim/tween.h"
 #include "engine/store/prefs.h"
 #include "engine/time/random.h"
@@ -54,7 +55,7 @@ void UIWatchVideoGetGift::SetANewDay() {
 
 void UIWatchVideoGetGift::UpdateThis() {
   SetWarning(false);
-  txtCoinUpTo->text = std::to_string(coinUpTo);
+  txtCoinUpTo->text = Utils::ConvertToMoneyString(coinUpTo);
   for (const auto& box : lstGiftBox) box->Open(currentNumberVideoWatched);
   txtNumberVideoWatched->text = std::to_string(currentNumberVideoWatched) + '/' + std::to_string(videoNumberTotal);
   InitFillAmount();
