@@ -62,10 +62,13 @@ void AddSlices(PrizeWheel& wheel) {
     slice->Probability = kSlices[i].percent;
     slice->_OnBackgroundSetFillAmount.Add([wedge](float share) { wedge->fillAmount = share; });
     slice->_Separator = Picture(spokes, "wheel/spoke").Pivot(0.5f, 0);
+    // The content stays upright while its wedge turns, and the next wedge is drawn over it: all of it keeps within
+    // the circle that fits in the wedge, whichever way the wedge points.
     slice->_Content = Group(wedge, 160, 160).At(0, 262);
-    Picture(slice->_Content, kSlices[i].icon, 112).At(0, 20);
-    Label(slice->_Content, wheel.numb_item.back(), Style::Strong).At(0, -52);
-    if (prize.levels > 0) Label(slice->_Content, Key::Level, Style::Small).Width(110).At(0, -92);
+    const bool isLevels = prize.levels > 0;
+    Picture(slice->_Content, kSlices[i].icon, isLevels ? 96.f : 112.f).At(0, isLevels ? 36 : 20);
+    Label(slice->_Content, wheel.numb_item.back(), Style::Strong).At(0, isLevels ? -28 : -52);
+    if (isLevels) Label(slice->_Content, Key::Level, Style::Small).Width(110).At(0, -64);
   }
 }
 
