@@ -1,6 +1,7 @@
 #include "shop/capsules/form_capsules.h"
 
 #include "core/time/time_text.h"
+#include "core/util/format.h"
 #include "engine/data/text_case.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
@@ -42,7 +43,7 @@ void ShowSingle(const Offer& offer) {
   Prefs::SetInt(offer.freeCountKey, isFree ? 1 : 0);
   offer.txt_Buy->text = ToUpper(Tr(isFree ? Key::Free : count > 0 ? Key::Open : Key::Buy1x));
   offer.txt_Times->text = count > 0 ? "1/" + std::to_string(count) : "0/0";
-  offer.txt_Cost->text = count > 0 ? Tr(Key::Gift) : std::to_string(offer.singlePrice);
+  offer.txt_Cost->text = count > 0 ? Tr(Key::Gift) : Utils::ConvertToMoneyString(offer.singlePrice);
   offer.priceIcon->SetActive(count <= 0);
   offer.timerPanel->SetActive(!isFree);
 }
@@ -105,7 +106,7 @@ void FormCapsules::CheckFreeOpen() {
 void FormCapsules::CheckCapsule(int id) {
   const Offer& offer = OfferOf(id);
   if (id == kNormalSingle || id == kRareSingle) ShowSingle(offer);
-  if (id == kNormalBatch || id == kRareBatch) offer.txt_CostTen->text = std::to_string(offer.batchPrice);
+  if (id == kNormalBatch || id == kRareBatch) offer.txt_CostTen->text = Utils::ConvertToMoneyString(offer.batchPrice);
 }
 
 bool FormCapsules::PaySingle(Offer& offer) {
