@@ -17,8 +17,9 @@ from pathlib import Path
 
 SIZE = "854x480"
 PATIENCE_SECONDS = 180
-PLAY, SKIP = "FormMenu.OnClickPlay", "GuideTutorialInGame.OnClickSkipTut"
-REHEARSAL = f"launch\nuntil FormMenu\nwait 3\nwhere {PLAY}\ntap {PLAY}\nuntil {SKIP} 30\nwait 3\nwhere {SKIP}\n"
+PLAY, SKIP, MELEE = "FormMenu.OnClickPlay", "GuideTutorialInGame.OnClickSkipTut", "ButtonAtkMelee.HandlerSkill"
+REHEARSAL = (f"launch\nuntil FormMenu\nwait 3\nwhere {PLAY}\ntap {PLAY}\nuntil {SKIP} 30\nwait 3\nwhere {SKIP}\n"
+             f"tap {SKIP}\nwait 3\nwhere {MELEE}\n")
 
 
 def output_of(*command, text=None):
@@ -64,6 +65,16 @@ def main(game_path, playtest_path, folder):
         wait_for("the end of the guide", lambda: stored("_tut_new_2018_"), click(SKIP))
         for key, action in (("w", "ButtonSingleSkill"), ("space", "ButtonMultiSkill")):
             wait_for(f"the key {key}", logged(f"{action}.HandlerSkill is used"), lambda: output_of("xdotool", "key", key))
+
+        # A click on the window behind another one reaches it before the focus does, and presses what it lands on.
+        def click_from_behind():
+            output_of("xdotool", "windowunmap", "--sync", window)
+            output_of("xdotool", "windowmap", "--sync", window)
+            output_of("xdotool", "mousemove", "--window", window, *places[MELEE], "mousedown", "1")
+            output_of("xdotool", "windowfocus", window)
+            output_of("xdotool", "mouseup", "1")
+
+        wait_for("a click from behind", logged("ButtonAtkMelee.HandlerSkill is used"), click_from_behind)
 
         # This closes the game as its window's button does. It exits with 1 if it has logged an error.
         game.terminate()
