@@ -1,4 +1,5 @@
-// Commands that put figures and attacks on show, for the contact sheets. Unlike all others, they reach into the game.
+// Commands that put figures and attacks on show, for the contact sheets and the benchmarks. Unlike all others, they
+// reach into the game.
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -38,7 +39,9 @@ GameView& RunningFight(Run& run) {
   return *GameView::instance;
 }
 
-// The match goes into its test mode, in which ki is free and nobody falls.
+// The match goes into its test mode, in which ki is free and nobody falls, as developer mode's space key does.
+void Testing(Run& run, const Line&) { RunningFight(run).gameManager->isTesting = true; }
+
 void Foe(Run& run, const Line& line) {
   GameView& fight = RunningFight(run);
   fight.gameManager->isTesting = true;
@@ -62,6 +65,7 @@ void Act(Run& run, const Line& line) { RunningFight(run).playerView->ActionSkill
 
 constexpr Command kCommands[] = {
     {"figure RIG SKIN ANIMATION UNITS", Figure},
+    {"testing", Testing},
     {"foe KIND", Foe},
     {"attack SKILL", Attack},
     {"act ACTION", Act},
