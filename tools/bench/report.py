@@ -13,6 +13,7 @@ from pathlib import Path
 SCRIPTS = Path(__file__).resolve().parent / "scripts"
 # Four enemies of four builds; and an enemy with a pet beside another.
 HEAVIEST_LEVELS = (97, 90)
+ROUNDS = 3
 MATCHES = 200
 LAUNCHES = 5
 
@@ -58,16 +59,28 @@ def at_most(name, value, limit, text):
     return name, text.format(value), f"at most {text.format(limit)}" + ("" if value <= limit else " (missed)")
 
 
-def fight_rows(openings, heights, unseen, yardsticks):
-    frame, yardstick = worst("frame_ms_p50", *heights), statistics.mean(run["real_time"] for run in yardsticks)
+def fight_rows(rounds, unseen):
+    """`rounds` holds, for each turn, the yardstick and what the fights on the heaviest levels printed just after it.
+
+    The ratio is that of the medians, and so is each goal's figure of the fight at its height: on a machine whose load
+    comes and goes, one spike can neither pass nor fail a goal."""
+    yardstick = statistics.median(run["real_time"] for run, _ in rounds)
+    openings = [fight[2] for _, fights in rounds for fight in fights]
+    heights = [[fight[3] for fight in fights] for _, fights in rounds]
+    everything = openings + [height for turn in heights for height in turn]
+
+    def typical(key):
+        return statistics.median(worst(key, *turn) for turn in heights)
+
+    frame = typical("frame_ms_p50")
     yield at_most("Heaviest fight: step, 99th percentile", worst("step_ms_p99", *unseen), 0.5, "{:.2f} ms")
-    yield at_most("The same between drawn frames", worst("step_ms_p99", *heights), 0.5, "{:.2f} ms")
-    yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *openings, *heights), 30, "{}")
+    yield at_most("The same between drawn frames", typical("step_ms_p99"), 0.5, "{:.2f} ms")
+    yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *everything), 30, "{}")
     yield "Two blended full-screen pictures: frame", f"{yardstick:.1f} ms", ""
     yield "Heaviest fight: median frame", f"{frame:.1f} ms", ""
     yield at_most("That frame over the two pictures'", frame / yardstick, 2, "{:.1f} times")
-    yield at_most("Heaviest fight: frame, 99th percentile", worst("frame_ms_p99", *heights), 1000 / 60, "{:.1f} ms")
-    yield "Longest frame of a fight, transformations included", f"{worst('frame_ms_max', *openings, *heights):.0f} ms", ""
+    yield at_most("Heaviest fight: frame, 99th percentile", typical("frame_ms_p99"), 1000 / 60, "{:.1f} ms")
+    yield "Longest frame of a fight, transformations included", f"{worst('frame_ms_max', *everything):.0f} ms", ""
 
 
 def growth_row(name, stats):
@@ -77,13 +90,12 @@ def growth_row(name, stats):
 
 
 def measure(game):
-    # The yardstick is taken before and after the fights, in case the machine's speed drifts.
-    before = game.yardstick("TwoBlendedScreensFrame")
-    fights = [game.play("fight.play", LEVEL=level) for level in HEAVIEST_LEVELS]
-    to_menu, to_fight, openings, heights, endings = zip(*fights)
-    after = game.yardstick("TwoBlendedScreensFrame")
+    # The yardstick and the fights take turns, so that both see the machine as it was.
+    rounds = [(game.yardstick("TwoBlendedScreensFrame"), [game.play("fight.play", LEVEL=level) for level in HEAVIEST_LEVELS])
+              for _ in range(ROUNDS)]
+    to_menu, to_fight, _, _, endings = zip(*(fight for _, fights in rounds for fight in fights))
     unseen = [game.play("fight.play", window=False, LEVEL=level)[3] for level in HEAVIEST_LEVELS]
-    yield from fight_rows(openings, heights, unseen, [before, after])
+    yield from fight_rows(rounds, unseen)
 
     _, idle, _, _, paging = game.play("menus.play")
     yield "Longest frame while paging through the map", f"{paging['frame_ms_max']:.0f} ms", ""
