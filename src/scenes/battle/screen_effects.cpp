@@ -1,12 +1,8 @@
 // What the whole picture does in a fight: the shake, the veil while a skill runs, the flashes and the broken glass.
 // All the light and shade lies behind the fighters, so that none of it hides them.
-#include <array>
-#include <cmath>
-
 #include "engine/anim/animator.h"
 #include "engine/render/broken_glass_filter.h"
 #include "engine/render/camera.h"
-#include "engine/render/polygon.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "match/camera_shake.h"
@@ -42,56 +38,6 @@ class Afterglow : public Component {
   float opacity_, seconds_;
 };
 
-// The speed lines cover the screen, but they are thin: drawn as one picture, nine tenths of what software GL blends
-// would be empty. This draws only the streaks of the picture, each a triangle cut out of it, in one batch.
-class SpeedLines : public SpriteRenderer {
- public:
-  using SpriteRenderer::SpriteRenderer;
-
-  void Draw(DrawList& list) override {
-    if (!sprite) return;
-    const SpriteData& data = sprite.Data();
-    list.state.toScreen = list.state.toScreen * Affine::Place(Vec2(0), 0, Vec2(list.state.unitsPerPixel));
-    const Polygon picture =
-        Polygon::Quad({data.inkMin - data.pivot, data.inkMax - data.pivot}, data.uvMin, data.uvMax, kWhite);
-    for (const float turn : kTurns) {
-      for (const auto& streak : kStreaks) {
-        Polygon cut = picture;
-        for (std::size_t i = 0; i < streak.size(); ++i) {
-          const Vec2 from = Turned(streak[i], turn), to = Turned(streak[(i + 1) % streak.size()], turn);
-          const Vec2 along = glm::normalize(to - from);
-          cut.KeepLeftOf(from + Vec2(along.y, -along.x) * kEdgePixels, along);
-        }
-        if (cut.Corners().size() >= 3) list.AddPolygon(*data.texture, cut.Corners());
-      }
-    }
-  }
-
- private:
-  // The streaks of battle/speed_lines, in its art pixels from the middle with y down, each turned as the art turns
-  // them. Their corners run clockwise there, and so anticlockwise on screen.
-  static constexpr std::array<std::array<Vec2, 3>, 9> kStreaks{{
-      {{{140, 0}, {620, 10}, {620, -12}}},
-      {{{200, 34}, {606, 112}, {610, 90}}},
-      {{{150, 52}, {582, 214}, {590, 196}}},
-      {{{210, 110}, {536, 304}, {552, 276}}},
-      {{{130, 96}, {492, 378}, {504, 362}}},
-      {{{170, 176}, {418, 456}, {440, 436}}},
-      {{{90, 140}, {328, 526}, {344, 516}}},
-      {{{90, 200}, {244, 570}, {268, 558}}},
-      {{{40, 180}, {130, 606}, {146, 602}}},
-  }};
-  static constexpr float kTurns[] = {0, 88, 181, 269};
-  // Room round each streak for the soft edge that the art was drawn with.
-  static constexpr float kEdgePixels = 3;
-
-  // The point turned as the art turns it, with y up.
-  static Vec2 Turned(Vec2 point, float degrees) {
-    const float cos = std::cos(degrees * kDegToRad), sin = std::sin(degrees * kDegToRad);
-    return {point.x * cos - point.y * sin, -(point.x * sin + point.y * cos)};
-  }
-};
-
 void AddShake(const BattleScene& scene) {
   const Ref<Object> camera = scene.camera->Self();
   camera->SetPosition({0, 0, -kCameraDistanceUnits});
@@ -120,7 +66,7 @@ void AddVeils(const BattleScene& scene) {
 void AddFlash(const BattleScene& scene) {
   const Ref<Object> object = Object::Create("Flash", scene.camera->Self());
   object->SetLocalPosition({0, 0, kCameraDistanceUnits});
-  const Ref<SpriteRenderer> lines = object->Add<SpeedLines>(Sprite("battle/speed_lines"), order::kFlash);
+  const auto lines = object->Add<SpriteRenderer>(Sprite("battle/speed_lines"), order::kFlash);
   lines->additive = true;
   scene.view->camShake->lstSprSize.push_back(lines);
 
