@@ -153,11 +153,13 @@ void GameManager::SetCountBeans(int count) {
 
 void GameManager::UpdateMana() { PostNotification(kChangeMana); }
 
-void GameManager::UpdateManaRegen() {
+void GameManager::UpdateManaRegen() { RefillHero(kChangeMana, kChangeHealth); }
+
+void GameManager::RefillHero(std::string_view firstNotice, std::string_view secondNotice) {
   gameView->Mana = gameView->MaxManaPL;
   gameView->Health = gameView->MaxHealth;
-  PostNotification(kChangeMana);
-  PostNotification(kChangeHealth);
+  PostNotification(firstNotice);
+  PostNotification(secondNotice);
 }
 
 void GameManager::SetNotEnoughMana() {
@@ -194,10 +196,7 @@ Routine GameManager::MoveObjectTodir(Ref<Object> obj, Vec3 dir, int timeDelay, i
 
 void GameManager::RebornHero() {
   formSaveMe->Close();
-  gameView->Health = gameView->MaxHealth;
-  gameView->Mana = gameView->MaxManaPL;
-  PostNotification(kChangeHealth);
-  PostNotification(kChangeMana);
+  RefillHero(kChangeHealth, kChangeMana);
   const Ref<PlayerView> hero = gameView->playerView;
   gameView->isSkill = false;
   hero->RebornHero();

@@ -170,6 +170,8 @@ class GameManager : public NotificationReceiver {
  private:
   void RecoverFromSlowMotion();
   void RegenerateMana();
+  // Fills health and ki to the top, and tells the bars in the order given: a revive announces health first.
+  void RefillHero(std::string_view firstNotice, std::string_view secondNotice);
   Routine OpenGuideStep(int id);
 
   Routine OfferRevive();
