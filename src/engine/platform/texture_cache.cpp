@@ -40,6 +40,15 @@ void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> change
   UploadRows(pixels, top, bottom);
 }
 
+// Software GL keeps the textures of its last pass until it begins another, so the pages that a new scene loads would
+// come on top of those that the old one left. Clearing one pixel, which the frame then paints over, begins that pass.
+void LetGoOfDeleted() {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
@@ -118,19 +127,26 @@ void TextureCache::MakeRoom() {
   }
   std::ranges::sort(unused, {}, [](Pages::iterator entry) { return entry->second.lastUsedFrame; });
 
+  bool deletes = false;
   for (const Pages::iterator entry : unused) {
-    if (sweeps || entry->first.expired() || (grows && Bytes() > kBudgetBytes)) Drop(entry);
+    if (sweeps || entry->first.expired() || (grows && Bytes() > kBudgetBytes)) deletes = Drop(entry) || deletes;
   }
   pagesKept_ = pages_.size();
+  if (deletes) LetGoOfDeleted();
 }
 
 // Backdrops are all of a size, and filling the memory of an old one is much faster than touching fresh memory.
-void TextureCache::Drop(Pages::iterator entry) {
+// Whether it deleted a texture rather than handing it down.
+bool TextureCache::Drop(Pages::iterator entry) {
   const Page dropped = std::move(pages_.extract(entry).mapped());
   const auto heir = std::ranges::find_if(
       pages_, [&](const auto& other) { return !other.second.id && other.second.size == dropped.size; });
-  if (heir == pages_.end()) return glDeleteTextures(1, &dropped.id);
-  heir->second.id = dropped.id;
+  if (heir != pages_.end()) {
+    heir->second.id = dropped.id;
+    return false;
+  }
+  glDeleteTextures(1, &dropped.id);
+  return dropped.id != 0;
 }
 
 }  // namespace dusk

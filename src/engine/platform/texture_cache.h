@@ -43,7 +43,7 @@ class TextureCache {
   static void Upload(Texture& texture, Page& page);
   void LoadInBackground(std::span<Texture* const> expected);
   void MakeRoom();
-  void Drop(Pages::iterator entry);
+  bool Drop(Pages::iterator entry);
 
   Pages pages_;
   std::size_t pagesKept_ = 0;
