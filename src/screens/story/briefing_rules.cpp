@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-
-#include "engine/math.h"
+#include <cstdint>
 
 namespace dusk {
 namespace {
@@ -12,6 +11,7 @@ constexpr int kTopRecommendation = 20;
 // The level of Tarok's that each level of Oltar's and Brask's is as strong as.
 constexpr std::array kTarokEquivalents{3, 7, 10, 15, 20};
 
+constexpr int kTenths = 10;
 constexpr int kReplayPenaltyCoins = 50;
 constexpr int kMostPenalties = 3;
 
@@ -25,7 +25,8 @@ int RecommendedLevel(Hero hero, int level) {
 }
 
 int CoinsPerEnemy(int roll, int level, int levelMax) {
-  const int coins = ToInt(static_cast<float>(roll) * (1 + 0.1f * static_cast<float>(level)));
+  // A tenth more for each level, counted in whole coins: 1.3 times 190 in floats falls a hair short of 247.
+  const int coins = static_cast<int>(std::int64_t{roll} * (kTenths + level) / kTenths);
   return coins - kReplayPenaltyCoins * std::clamp(levelMax - level, 0, kMostPenalties);
 }
 

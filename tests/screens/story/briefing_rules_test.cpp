@@ -34,5 +34,14 @@ TEST(BriefingRules, ReplaysPayLessDownToAFloor) {
   EXPECT_EQ(CoinsPerEnemy(190, 10, 20), 230);
 }
 
+TEST(BriefingRules, EveryTenthOfALevelIsPaidWhole) {
+  struct Case {
+    int roll, level, coins;
+  };
+  for (const auto [roll, level, coins] : {Case{190, 3, 247}, Case{180, 11, 378}, Case{199, 99, 2169}}) {
+    EXPECT_EQ(CoinsPerEnemy(roll, level, level), coins) << "roll " << roll << ", level " << level;
+  }
+}
+
 }  // namespace
 }  // namespace dusk
