@@ -4,6 +4,7 @@
 #include "core/time/game_clock.h"
 #include "engine/store/prefs.h"
 #include "profile/config_manager.h"
+#include "profile/hero_pack_grant.h"
 #include "profile/key_data.h"
 
 namespace dusk::VariableSystem {
@@ -23,6 +24,12 @@ bool IsTarokOnSale() {
   const auto price = static_cast<float>(ConfigManager::instance->lstCostTarok.at(level + 1));
   const int coins = ConfigManager::instance->Gold;
   return coins >= static_cast<int>(price * kLeastShareOfPrice) && coins <= static_cast<int>(price * kMostShareOfPrice);
+}
+
+// Once Morrin has reached the level that his pack raises him to, it would be sold for nothing.
+bool IsMorrinPackOnOffer() {
+  return MorrinPackActive && !MorrinPackBought &&
+         DataManager::GetLevelCharacter(static_cast<int>(Hero::Morrin)) < kMorrinPackLevel;
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ std::string TarokSaleKey(int level) { return "sale_trans_tarok_id_" + std::to_st
 bool CheckHeroPackActive(Hero hero) {
   switch (hero) {
     case Hero::Tarok: return IsTarokOnSale();
-    case Hero::Morrin: return MorrinPackActive && !MorrinPackBought;
+    case Hero::Morrin: return IsMorrinPackOnOffer();
     case Hero::Oltar: return OltarPackActive && !OltarPackBought;
     case Hero::Brask: return BraskPackActive && !BraskPackBought;
     default: return false;

@@ -4,6 +4,7 @@
 
 #include "core/scene/load_scene_manager.h"
 #include "core/settings/data_manager.h"
+#include "profile/hero_pack_grant.h"
 #include "profile/text/tr.h"
 #include "profile/variable_system.h"
 #include "scenes/shared/persistent_objects.h"
@@ -176,6 +177,20 @@ TEST_F(ProfileTest, TaroksSaleDependsOnLevelStateAndSavings) {
   EXPECT_TRUE(VariableSystem::CheckHeroPackActive(Hero::Oltar));
   VariableSystem::OltarPackBought = true;
   EXPECT_FALSE(VariableSystem::CheckHeroPackActive(Hero::Oltar));
+}
+
+// The pack raises Morrin to its level: a Morrin who has got there by other ways would pay for nothing.
+TEST_F(ProfileTest, MorrinsPackIsOfferedOnlyBelowItsLevel) {
+  StartProfile();
+  VariableSystem::MorrinPackActive = true;
+  for (const auto& [level, shows] :
+       {std::pair{0, true}, {kMorrinPackLevel - 1, true}, {kMorrinPackLevel, false}, {kMorrinPackLevel + 5, false}}) {
+    DataManager::SetLevelCharacter(static_cast<int>(Hero::Morrin), level);
+    EXPECT_EQ(VariableSystem::CheckHeroPackActive(Hero::Morrin), shows) << level;
+  }
+  DataManager::SetLevelCharacter(static_cast<int>(Hero::Morrin), 1);
+  VariableSystem::MorrinPackBought = true;
+  EXPECT_FALSE(VariableSystem::CheckHeroPackActive(Hero::Morrin));
 }
 
 }  // namespace
