@@ -8,6 +8,7 @@
 #include "core/util/format.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
+#include "profile/records/level_factory.h"
 #include "profile/text/tr.h"
 #include "profile/top_bar_refresh.h"
 #include "profile/ui_constant.h"
@@ -24,8 +25,6 @@ constexpr int kStartingRareCapsules = 1;
 constexpr int kDailyVideoLimit = 20;
 constexpr IntRange kNotNegative{.min = 0};
 constexpr int kNoTeammate = -1;
-constexpr int kLastLevelOfTarok = 99;
-constexpr int kLastLevelOfOthers = 82;
 
 template <class T>
 T EntryOrDefault(const std::vector<T>& list, int position) {
@@ -126,7 +125,8 @@ void ConfigManager::Start() {
 }
 
 IntRange ConfigManager::StoryLevelRange(int hero) {
-  return {0, hero == static_cast<int>(Hero::Tarok) ? kLastLevelOfTarok : kLastLevelOfOthers};
+  const int levels = LevelFactory::LevelCount(LevelFactory::Document(), hero - 1);
+  return {0, std::max(0, levels - 1)};
 }
 
 std::string ConfigManager::LevelMaxKey(int hero) { return "levelmax" + std::to_string(hero); }

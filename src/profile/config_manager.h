@@ -31,7 +31,8 @@ class ConfigManager : public Component {
   void Awake() override;
   void Start() override;
 
-  // The story levels that a hero can reach, and the furthest one stored for any hero, brought into that range.
+  // The story levels that a hero can reach, which are those of its chapter, and the furthest one stored for any hero,
+  // brought into that range.
   static IntRange StoryLevelRange(int hero);
   static std::string LevelMaxKey(int hero);
   static int StoredLevelMax(int hero);

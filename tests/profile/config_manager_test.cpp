@@ -92,7 +92,7 @@ TEST_F(ProfileTest, ALaterScenesCopyLeavesTheFirstAlone) {
 TEST_F(ProfileTest, StoredValuesAreBroughtIntoRange) {
   const std::tuple<const char*, int, int> cases[]{
       {"idChar", 9, 4},      {"chapterCurrent", -3, 0},     {"characterlevel4", 30, 5}, {"levelCurrent0", 500, 99},
-      {"levelPre0", -1, 0},  {"level_selected_0", 100, 99}, {"levelmax4", -8, 82},      {"ki_selected_Tarok", 6, 5},
+      {"levelPre0", -1, 0},  {"level_selected_0", 100, 99}, {"levelmax4", -8, 99},      {"ki_selected_Tarok", 6, 5},
       {"vipCurrent", 99, 7}, {"key_gold", INT_MIN, 0},      {"amountOfBooster2", -1, 0}};
   Prefs::SetInt("isFirstLoad", 1);
   for (const auto& [key, stored, mended] : cases) Prefs::SetInt(key, stored);

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/scene/scene_names.h"
 #include "engine/data/resources.h"
@@ -42,10 +46,16 @@ class BattleTest : public EngineTest {
         "dame":"{}-2-3","health":{},"mana":10,"percentSkill":"1-1-1"}})",
                              entries.empty() ? "" : ",", foe.kind, foe.wave, foe.wave, foe.health);
     }
+    // Every level of both stories is this one, so that the stories are as long as the game's.
+    const std::string level = fmt::format(R"({{"id":0,"soboss":{},"firstbonus":0,"soWave":{},"idBoss":[{}]}})",
+                                          foes.size(), foes.back().wave, entries);
+    const auto chapter = [&level](int levels) {
+      std::vector<std::string> copies(levels, level);
+      return fmt::format(R"({{"level":[{}]}})", fmt::join(copies, ","));
+    };
     level_.reset();
-    level_.emplace("leveldata", fmt::format(R"({{"data":{{"chapter":[{{"level":[{{"id":0,"soboss":{},"firstbonus":0,
-      "soWave":{},"idBoss":[{}]}}]}}]}}}})",
-                                            foes.size(), foes.back().wave, entries));
+    level_.emplace("leveldata", fmt::format(R"({{"data":{{"chapter":[{},{}]}}}})", chapter(kStoryLevels[0]),
+                                            chapter(kStoryLevels[1])));
     Scenes::Load(kBattleScene);
     Frames(2);
     manager = GameManager::instance;
@@ -63,6 +73,9 @@ class BattleTest : public EngineTest {
   }
 
   static ConfigManager& Profile() { return *ConfigManager::instance; }
+
+  // The levels of Tarok's and Brask's story, and of Morrin's and Oltar's.
+  static constexpr std::array kStoryLevels{100, 83};
 
   Ref<GameManager> manager;
   Ref<GameView> view;

@@ -17,7 +17,7 @@ from plot import line_plot
 
 ROOT = Path(__file__).resolve().parents[2]
 HEROES = {1: "Tarok", 2: "Morrin", 3: "Oltar", 4: "Brask"}
-LEVEL_COUNTS = {1: 100, 2: 83, 3: 83, 4: 83}
+LEVEL_COUNTS = {1: 100, 2: 83, 3: 83, 4: 100}  # Brask follows Tarok's story, Oltar Morrin's
 STORY_MATCHES = 250
 RETRIES = 5
 LEVELS_PER_POINT = 4

@@ -53,6 +53,18 @@ TEST_F(SettlementTest, OnlyTheFurthestLevelOpensTheNextAndTheLastOneCompletesThe
   }
 }
 
+TEST_F(SettlementTest, EachStoryEndsAtTheLastLevelOfItsChapter) {
+  const struct { int hero, level, after; } cases[]{{4, 82, 83}, {4, 99, 99}, {3, 82, 82}};
+  for (const auto& [hero, level, after] : cases) {
+    SCOPED_TRACE(hero);
+    Profile().IndexHero = hero;
+    Profile().ChapterCurrent = hero - 1;
+    Enter(level, level);
+    Settle(true);
+    EXPECT_EQ(Prefs::GetInt(ConfigManager::LevelMaxKey(hero)), after);
+  }
+}
+
 TEST_F(SettlementTest, AWinPaysForTheLevelAndForEachEnemy) {
   Enter(10, 10);
   view->levelData.soBoss = 2;
