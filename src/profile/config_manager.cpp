@@ -12,6 +12,7 @@
 #include "profile/text/tr.h"
 #include "profile/top_bar_refresh.h"
 #include "profile/ui_constant.h"
+#include "screens/ui_manager.h"
 
 namespace dusk {
 namespace {
@@ -100,6 +101,8 @@ void ConfigManager::Awake() { KeepFirstInstance(instance, this); }
 void ConfigManager::Start() {
   if (Prefs::GetInt(kFirstLoadKey) != 0) {
     GetDataChar();
+    // A game ended while the hero shop showed a hero that is not owned leaves it stored.
+    KeepOwnedHeroSelected();
   } else {
     SetDataChar(static_cast<int>(Hero::Tarok), 1, 1);
     Prefs::SetInt(kFirstLoadKey, 1);
@@ -141,6 +144,12 @@ void ConfigManager::GetDataChar() {
   IndexHero.Load();
   LvChar.Load();
   UnlockTransform.Load();
+}
+
+void ConfigManager::KeepOwnedHeroSelected() {
+  if (UIManager::IsHeroOwned(IndexHero)) return;
+  IndexHero = static_cast<int>(Hero::Tarok);
+  GetDataChar();
 }
 
 void ConfigManager::SetDataChar(int idChar, int lv, int unlockTrans) {

@@ -40,6 +40,8 @@ class ConfigManager : public Component {
   // Reloads the selected hero's level and ownership.
   void GetDataChar();
   void SetDataChar(int idChar, int lv, int unlockTrans);
+  // Selects Tarok, whom every player owns, in place of a hero that the player does not own.
+  void KeepOwnedHeroSelected();
 
   // An addition stops at the largest integer.
   void AddGold(int number) { Gold += number; }

@@ -6,6 +6,7 @@
 #include "profile/config_manager.h"
 #include "profile/hero_pack_grant.h"
 #include "profile/key_data.h"
+#include "screens/ui_manager.h"
 
 namespace dusk::VariableSystem {
 namespace {
@@ -26,10 +27,12 @@ bool IsTarokOnSale() {
   return coins >= static_cast<int>(price * kLeastShareOfPrice) && coins <= static_cast<int>(price * kMostShareOfPrice);
 }
 
-// Once Morrin has reached the level that his pack raises him to, it would be sold for nothing.
+// Before Morrin is the player's, or once he has reached the level that his pack raises him to, it would be sold for
+// nothing.
 bool IsMorrinPackOnOffer() {
-  return MorrinPackActive && !MorrinPackBought &&
-         DataManager::GetLevelCharacter(static_cast<int>(Hero::Morrin)) < kMorrinPackLevel;
+  constexpr int kMorrin = static_cast<int>(Hero::Morrin);
+  return MorrinPackActive && !MorrinPackBought && UIManager::IsHeroOwned(kMorrin) &&
+         DataManager::GetLevelCharacter(kMorrin) < kMorrinPackLevel;
 }
 
 }  // namespace

@@ -95,12 +95,25 @@ TEST_F(ProfileTest, StoredValuesAreBroughtIntoRange) {
       {"levelPre0", -1, 0},  {"level_selected_0", 100, 99}, {"levelmax4", -8, 99},      {"ki_selected_Tarok", 6, 5},
       {"vipCurrent", 99, 7}, {"key_gold", INT_MIN, 0},      {"amountOfBooster2", -1, 0}};
   Prefs::SetInt("isFirstLoad", 1);
+  Prefs::SetInt("charUnlockTrans4", 1);
   for (const auto& [key, stored, mended] : cases) Prefs::SetInt(key, stored);
   StartProfile();
   for (const auto& [key, stored, mended] : cases) EXPECT_EQ(Prefs::GetInt(key), mended) << key;
 
   DataManager::SetLevelCharacter(2, 1000);
   EXPECT_EQ(DataManager::GetLevelCharacter(2), 20);
+}
+
+TEST_F(ProfileTest, AHeroThatIsNotOwnedIsNeverLeftSelected) {
+  Prefs::SetInt("isFirstLoad", 1);
+  DataManager::SetLevelCharacter(1, 6);
+  for (const auto& [hero, owned, selected] : {std::tuple{3, 0, 1}, {3, 1, 3}, {2, 0, 1}}) {
+    DataManager::SetUnlockTrans(hero, owned);
+    Prefs::SetInt("idChar", hero);
+    const ConfigManager& profile = StartProfile();
+    EXPECT_EQ(Prefs::GetInt("idChar"), selected) << hero;
+    EXPECT_EQ(profile.LvChar, selected == 1 ? 6 : DataManager::GetLevelCharacter(hero)) << hero;
+  }
 }
 
 TEST_F(ProfileTest, LevelsFollowTheChapterOnlyWhenLoaded) {
@@ -180,9 +193,12 @@ TEST_F(ProfileTest, TaroksSaleDependsOnLevelStateAndSavings) {
 }
 
 // The pack raises Morrin to its level: a Morrin who has got there by other ways would pay for nothing.
-TEST_F(ProfileTest, MorrinsPackIsOfferedOnlyBelowItsLevel) {
+TEST_F(ProfileTest, MorrinsPackIsOfferedOnlyToHisOwnerBelowItsLevel) {
   StartProfile();
   VariableSystem::MorrinPackActive = true;
+  DataManager::SetLevelCharacter(static_cast<int>(Hero::Morrin), 1);
+  EXPECT_FALSE(VariableSystem::CheckHeroPackActive(Hero::Morrin)) << "not owned";
+  DataManager::SetUnlockTrans(static_cast<int>(Hero::Morrin), 1);
   for (const auto& [level, shows] :
        {std::pair{0, true}, {kMorrinPackLevel - 1, true}, {kMorrinPackLevel, false}, {kMorrinPackLevel + 5, false}}) {
     DataManager::SetLevelCharacter(static_cast<int>(Hero::Morrin), level);

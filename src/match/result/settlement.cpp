@@ -1,5 +1,6 @@
 // The settlement of a match: progress, counters and everything that it pays. It runs in one frame, so the store takes
 // all of it or none.
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -132,7 +133,8 @@ void GameManager::SettleWin(int furthest) {
 
   if (furthest >= kLevelThatUnlocksMorrin && DataManager::GetUnlockTransform(kMorrin) != 1) {
     DataManager::SetUnlockTrans(kMorrin, 1);
-    DataManager::SetLevelCharacter(kMorrin, 1);
+    // He joins with his first transformation, or keeps a higher one that he already holds.
+    DataManager::SetLevelCharacter(kMorrin, std::max(1, DataManager::GetLevelCharacter(kMorrin)));
     formUnlockMorrin->Open();
   }
   TryStep("Crash_first_win_bonus", [this] { PayFirstWinBonus(); });

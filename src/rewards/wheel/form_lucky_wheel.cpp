@@ -21,6 +21,8 @@ void ShowTopBar(bool shown) { UIManager::instance->formTab->Self()->SetActive(sh
 // Answers how many the selected hero had room for.
 int GrantLevels(int levels) {
   ConfigManager& profile = *ConfigManager::instance;
+  // Levels go to a hero that the player has.
+  profile.KeepOwnedHeroSelected();
   profile.LvChar.Load();
   const auto hero = static_cast<Hero>(profile.IndexHero.Get());
   // The last entry of a price list is a level still to come.

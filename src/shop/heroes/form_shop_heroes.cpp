@@ -66,6 +66,7 @@ void FormShopHeroes::Open() {
   obj_Charpanel->SetActive(false);
   SetWheel(static_cast<float>(profile.IndexHero - 1));
   obj_Charpanel->SetActive(true);
+  lastOwnedHero_ = kTarok;
   SelectHero(profile.IndexHero);
   if (!IsLessonDue()) return;
 
@@ -75,8 +76,8 @@ void FormShopHeroes::Open() {
 }
 
 void FormShopHeroes::Close() {
-  ConfigManager& profile = *ConfigManager::instance;
-  if (profile.IndexHero == kMorrin && !UIManager::IsHeroOwned(kMorrin)) SelectHero(kTarok);
+  // Only an owned hero stays selected: the last one that was on show.
+  if (!UIManager::IsHeroOwned(ConfigManager::instance->IndexHero)) SelectHero(lastOwnedHero_);
   StopTurning();
   shopAnim->MoveOUt();
   obj_Charpanel->SetActive(false);
@@ -93,6 +94,7 @@ void FormShopHeroes::SelectHero(int id) {
   if (isPlayable) {
     profile.IndexHero = id;
     profile.GetDataChar();
+    if (UIManager::IsHeroOwned(id)) lastOwnedHero_ = id;
   }
   ShowHero(id);
   btnPlay->interactable = isPlayable;

@@ -101,6 +101,8 @@ class FormShopHeroes : public FormBase {
   void BuyHero();
 
   int indexHero_ = 1;
+  // The profile follows the hero on show, also one that is not owned; this one is selected again when the shop closes.
+  int lastOwnedHero_ = 1;
   Tween turn_;
 };
 

@@ -65,6 +65,16 @@ TEST_F(SettlementTest, EachStoryEndsAtTheLastLevelOfItsChapter) {
   }
 }
 
+TEST_F(SettlementTest, MorrinKeepsTheLevelsThatHeHoldsWhenHeJoins) {
+  for (const auto& [held, joins] : {std::pair{0, 1}, {3, 3}}) {
+    DataManager::SetUnlockTrans(2, 0);
+    DataManager::SetLevelCharacter(2, held);
+    Enter(6, 6);
+    Settle(true);
+    EXPECT_EQ(DataManager::GetLevelCharacter(2), joins) << held;
+  }
+}
+
 TEST_F(SettlementTest, AWinPaysForTheLevelAndForEachEnemy) {
   Enter(10, 10);
   view->levelData.soBoss = 2;

@@ -90,6 +90,17 @@ TEST_F(PrizeWheelTest, ALevelPrizeStopsAtTheTopLevelAndThenPaysCoins) {
                                   [](Ref<Text> label) { return label->text.find("top level") != std::string::npos; }));
 }
 
+TEST_F(PrizeWheelTest, ALevelPrizeNeverGoesToAHeroThatIsNotOwned) {
+  ConfigManager& profile = *ConfigManager::instance;
+  const int tarok = Prefs::GetInt("characterlevel1");
+  profile.IndexHero = 2;
+  profile.GetDataChar();
+  Spin(0);
+  EXPECT_EQ(Prefs::GetInt("characterlevel2"), 0);
+  EXPECT_EQ(Prefs::GetInt("characterlevel1"), tarok + 1);
+  EXPECT_EQ(profile.IndexHero, 1);
+}
+
 TEST_F(PrizeWheelTest, ASpinIsPaidForOnceAndPaysOnceWhenTheScreenCloses) {
   ConfigManager& profile = *ConfigManager::instance;
   profile.Gold = 1000;
