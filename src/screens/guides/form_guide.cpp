@@ -55,8 +55,10 @@ void FormGuide::OpenShop(int tab) {
 }
 
 void FormGuide::GoCapsules() {
-  UIManager::instance->OpenCapsule();
-  UIManager::instance->formKi->Close();
+  UIManager& ui = *UIManager::instance;
+  ui.OpenCapsule();
+  // While capsules are locked the player stays with the teammates.
+  if (ui.formCapsules->Self()->IsActive()) ui.formKi->Close();
   _CloseClick();
 }
 

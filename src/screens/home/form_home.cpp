@@ -69,10 +69,9 @@ void FormHome::Open() {
   ui.formTab->SetActiveButtonSetting(true);
   ui.SetMenuMusic();
   notifyDailyMission->SetActive(ui.UIMission->HasAnythingToClaim());
-  if (UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel)) {
-    objLockCapsule->SetActive(false);
-    objLockTeammate->SetActive(false);
-  }
+  // Each lock shows while its own gate would refuse a press.
+  objLockCapsule->SetActive(!UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel));
+  objLockTeammate->SetActive(!UIManager::HasAnyHeroPassed(UIManager::kTeammateGateLevel));
   CheckShowPack();
   ShowVipBadge();
   FormBase::Open();

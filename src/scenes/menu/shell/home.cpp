@@ -24,7 +24,9 @@ Widget<Button> SideButton(Ref<Object> page, Side side, int row, Icon icon, const
   return side == Side::Left ? button.Left(96, y) : button.Right(96, y);
 }
 
-Ref<Object> Padlock(Ref<Object> button) { return Picture(button, Icon::Lock, 60).TopRight(14, 12); }
+Ref<Object> Padlock(Ref<Object> button, std::string name) {
+  return Picture(button, Icon::Lock, 60).TopRight(14, 12).Named(std::move(name));
+}
 
 void AddSideButtons(const MenuScene& scene, Ref<Object> page) {
   const auto ui = scene.ui;
@@ -45,7 +47,8 @@ void AddSideButtons(const MenuScene& scene, Ref<Object> page) {
   const auto shop = nextRight(Icon::Shop, Key::Shop, BIND(ui, UIManager, OpenShopCoins));
   home->img_SaleShop = Picture(shop, Icon::Tag, 84).TopLeft(4, 10).Turn(12).Pulse(0.08f).Hidden();
   home->txt_Sale = Label(home->img_SaleShop->Self(), Style::Tiny).Size(64, 32);
-  home->objLockCapsule = Padlock(nextRight(Icon::Capsule, Key::Capsule, BIND(ui, UIManager, OpenCapsule)));
+  home->objLockCapsule =
+      Padlock(nextRight(Icon::Capsule, Key::Capsule, BIND(ui, UIManager, OpenCapsule)), "CapsuleLock");
   nextRight(Icon::Wheel, Key::Spin, BIND(ui, UIManager, OpenLuckyWheel)).Symbol().Spin(-30);
   nextRight(Icon::Trophy, Phrase("menu.leaderboard"), BIND(ui, UIManager, OpenLeaderBoard));
   nextRight(Icon::Scroll, Phrase("menu.news"), BIND(BuildUpdateNotes(scene.popups), PopupPaper, Open));
@@ -72,7 +75,8 @@ void AddBottomRow(const MenuScene& scene, Ref<Object> page) {
   home->objLockTeammate = Padlock(SecondaryButton(page, Upper(Key::Teammate), Icon::Teammate)
                                       .Size(470, 120)
                                       .At(-155, kBottomRowY)
-                                      .OnClick(BIND(scene.ui, UIManager, OpenFormKi)));
+                                      .OnClick(BIND(scene.ui, UIManager, OpenFormKi)),
+                                  "TeammateLock");
   AddMoreGames(page);
   Glow(page, kGold.WithAlpha(0.45f), 0).Size(760, 300).At(496, kBottomRowY).Pulse(0.1f);
   const auto play = PrimaryButton(page, Upper(Key::Play), Icon::Swords).Size(520, 156).At(496, kBottomRowY);
