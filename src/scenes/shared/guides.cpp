@@ -1,9 +1,11 @@
 #include "scenes/shared/guides.h"
 
+#include "scenes/shared/hooks.h"
 #include "scenes/shared/redraw.h"
 #include "screens/guides/form_guide.h"
 #include "screens/guides/form_guide_booster.h"
 #include "screens/story/popup_level.h"
+#include "screens/ui_manager.h"
 #include "widgets/kit.h"
 
 namespace dusk {
@@ -53,7 +55,11 @@ Ref<FormGuide> BuildTeammateGuide(Ref<Object> parent) {
   const GuideFrame frame =
       AddFrame(form->Self(), Phrase("story.locked"), Icon::CapsuleRare,
                Key::ThisTeammateIsNotUnlockedYetOpenCapsulesToRecruitHim, BIND(form, FormGuide, _CloseClick));
-  PrimaryButton(frame.buttons, Key::Capsule, Icon::Capsule).OnClick(BIND(form, FormGuide, GoCapsules));
+  const auto capsules =
+      PrimaryButton(frame.buttons, Key::Capsule, Icon::Capsule).OnClick(BIND(form, FormGuide, GoCapsules));
+  // Locked as on home while the capsules are still closed.
+  ShowWhile(Picture(capsules, Icon::Lock, 60).TopRight(14, 12).Named("GuideCapsuleLock"),
+            [] { return !UIManager::HasAnyHeroPassed(UIManager::kCapsuleGateLevel); });
   return form;
 }
 
