@@ -148,7 +148,7 @@ void GameManager::AddCoin(int coins) { configManager->AddGold(coins); }
 void GameManager::SetCountBeans(int count) {
   countBeans_ = count;
   configManager->Beans = count;
-  txt_Beans->text = std::to_string(count);
+  txt_Beans->text = Utils::ConvertToMoneyString(count);
 }
 
 void GameManager::UpdateMana() { PostNotification(kChangeMana); }

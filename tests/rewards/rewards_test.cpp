@@ -103,9 +103,9 @@ TEST_F(RewardsTest, VipMissionsShowProgressOnReachedPagesAndStayDone) {
   EXPECT_EQ(TypeMission::CreateMission(0, 0, file).titleMission, "Unlock level 5 Tarok  (2/5)");
   EXPECT_EQ(TypeMission::CreateMission(0, 1, file).titleMission, "");
   counters.CoinEarn = 350;
-  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1000 coins.");
+  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins.");
   Profile().Vip = 1;
-  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1000 coins. (350/1000)");
+  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins. (350/1.000)");
 
   for (const auto& [level, isDone] : {std::pair{3, 0}, {4, 1}, {0, 1}}) {
     counters.OpenASCTarok = level;

@@ -1,6 +1,7 @@
 #include "match/result/form_save_me.h"
 
 #include "core/sound/sound_banks.h"
+#include "core/util/format.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
@@ -22,7 +23,7 @@ void FormSaveMe::Open() {
   objWatchAdsOn->SetActive(OffersVideo());
   ShowGems();
   goldReborn += KS_Interface::Current->indexIncReborn;
-  txt_costCoins->text = "-" + std::to_string(Price());
+  txt_costCoins->text = "-" + Utils::ConvertToMoneyString(Price());
 
   StopCount();
   pauseRun = false;
@@ -30,7 +31,7 @@ void FormSaveMe::Open() {
 }
 
 void FormSaveMe::ShowGems() {
-  txt_GemYouHave->text = Tr(Key::YouHave) + " " + std::to_string(configManager->Gem.Get());
+  txt_GemYouHave->text = Tr(Key::YouHave) + " " + Utils::ConvertToMoneyString(configManager->Gem.Get());
 }
 
 // The step comes from a server, and a price below zero would pay the player.

@@ -162,7 +162,7 @@ void GameManager::DrawLoot() {
 
   const Ref<Object> element = lstReward.at(drawn + 1);
   element->SetActive(true);
-  element->Child(1)->Get<Text>()->text = std::to_string(profile.*loot.amount);
+  element->Child(1)->Get<Text>()->text = Utils::ConvertToMoneyString(profile.*loot.amount);
   profile.*kLootBalances[drawn] += loot.amount == &ConfigManager::rewardGem ? profile.rewardGem : 1;
   Prefs::SetInt(key, 1);
 }
@@ -176,7 +176,7 @@ void GameManager::PayFirstWinBonus() {
   const bool inCoins = bonus >= kLeastBonusInCoins;
   lstBonus.at(0)->SetActive(true);
   lstBonus.at(1)->SetActive(true);
-  lstBonus.at(1)->Get<Text>()->text = std::to_string(bonus);
+  lstBonus.at(1)->Get<Text>()->text = Utils::ConvertToMoneyString(bonus);
   lstBonus.at(2)->Child(0)->Get<Image>()->sprite = formEndGame->sprGoldGem.at(inCoins ? 1 : 0);
   (inCoins ? profile.Gold : profile.Gem) += bonus;
   Prefs::SetInt(key, 1);

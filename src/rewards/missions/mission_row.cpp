@@ -1,5 +1,6 @@
 #include "rewards/missions/mission_row.h"
 
+#include "core/util/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -27,7 +28,7 @@ void MissionRow::ShowReward(bool isCoins, std::string amount) {
 
 void MissionRow::ShowProgress(int progress, int target) {
   progressBar->fillAmount = static_cast<float>(progress) / std::max(target, 1);
-  txtProgress->text = std::to_string(progress) + '/' + std::to_string(target);
+  txtProgress->text = Utils::ConvertToMoneyString(progress) + '/' + Utils::ConvertToMoneyString(target);
 }
 
 }  // namespace dusk

@@ -1,5 +1,6 @@
 #include "rewards/vip/form_vip.h"
 
+#include "core/util/format.h"
 #include "engine/data/resources.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/image.h"
@@ -77,8 +78,9 @@ void FormVIP::RenderVipdata(int vipcurrent) {
     slot.label->text = benefit.titleBenifit;
     slot.icon->sprite = lstSprBenefit.at(benefit.typeBenefit);
   });
-  FillSlots(sheet.rewards, page.lstRewards,
-            [](const auto& slot, const VipReward& reward) { slot.label->text = std::to_string(reward.valueGift); });
+  FillSlots(sheet.rewards, page.lstRewards, [](const auto& slot, const VipReward& reward) {
+    slot.label->text = Utils::ConvertToMoneyString(reward.valueGift);
+  });
   sheet.hint->SetActive(!page.IsPending() && page.isClaim != 1);
   sheet.claimButton->SetActive(page.IsPending());
   sheet.claimedMark->SetActive(page.isClaim == 1);

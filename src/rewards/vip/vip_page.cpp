@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/util/format.h"
 #include "engine/data/json.h"
 #include "engine/data/text_case.h"
 #include "engine/store/prefs.h"
@@ -26,13 +27,15 @@ Goal GoalOf(int type, int target) {
     case VipMission::kVideos:
       return {counters.TimeWatchVideo, fmt::format("{} {} {}.", Tr(Key::WatchVideo), target, ToLower(Tr(Key::Times)))};
     case VipMission::kCoinsEarned:
-      return {counters.CoinEarn, fmt::format("{} {} {}.", Tr(Key::Earned), target, Tr(Phrase("rewards.coins")))};
+      return {counters.CoinEarn, fmt::format("{} {} {}.", Tr(Key::Earned), Utils::ConvertToMoneyString(target),
+                                             Tr(Phrase("rewards.coins")))};
     case VipMission::kWins:
       return {counters.MatchWin, fmt::format("{} {} {}.", Tr(Key::Win), target, ToLower(Tr(Key::Matchs)))};
     case VipMission::kTarokLevel:
       return {SaturatingAdd(counters.OpenASCTarok, 1),
               fmt::format("{} {} {} ", Tr(Key::OpenLevel), target, ConfigManager::instance->GetHeroName(Hero::Tarok))};
-    case VipMission::kDollarsSpent: return {counters.SpentDollar, fmt::format("{} {} $", Tr(Key::Spent), target)};
+    case VipMission::kDollarsSpent:
+      return {counters.SpentDollar, fmt::format("{} {} $", Tr(Key::Spent), Utils::ConvertToMoneyString(target))};
     case VipMission::kVipLevel: return {counters.VipCurrent(), fmt::format("{} {}", Tr(Key::YouWereVIP), target)};
     default: return {};
   }
@@ -40,7 +43,8 @@ Goal GoalOf(int type, int target) {
 
 std::string BenefitTitle(int type, int amount, int page) {
   const auto daily = [amount](const char* currency) {
-    return fmt::format("{} {} {} {}.", Tr(Key::Bonus), amount, Tr(Phrase(currency)), ToLower(Tr(Key::Daily)));
+    return fmt::format("{} {} {} {}.", Tr(Key::Bonus), Utils::ConvertToMoneyString(amount), Tr(Phrase(currency)),
+                       ToLower(Tr(Key::Daily)));
   };
   switch (type) {
     case VipBenefit::kCoins: return daily("rewards.coins");
@@ -83,7 +87,8 @@ VipMission TypeMission::CreateMission(int idVip, int idMission, const Json& file
   const int target = NumberIn(record, "valuemax");
   auto [count, title] = GoalOf(type, target);
   if (!title.empty() && ConfigManager::instance->Vip >= idVip) {
-    title += fmt::format(" ({}/{})", std::min(count, target), target);
+    title += fmt::format(" ({}/{})", Utils::ConvertToMoneyString(std::min(count, target)),
+                         Utils::ConvertToMoneyString(target));
   }
 
   const std::string successKey = fmt::format("mission_success_{}_{}", idVip, idMission);

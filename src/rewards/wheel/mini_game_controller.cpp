@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/time/stored_time.h"
+#include "core/util/format.h"
 #include "engine/platform/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -36,7 +37,7 @@ void CallAfter(Component& owner, float seconds, std::function<void()> call) {
 }
 
 void MiniGame_Controller::OnEnable() {
-  txt_btnPaySpin->text = std::to_string(SpinPrice());
+  txt_btnPaySpin->text = Utils::ConvertToMoneyString(SpinPrice());
   if (_StartGameOnEnable) InitMinigame();
 }
 

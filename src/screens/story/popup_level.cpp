@@ -13,6 +13,7 @@
 #include "profile/config_manager.h"
 #include "profile/level_rewards.h"
 #include "profile/text/tr.h"
+#include "rewards/reward_item.h"
 #include "screens/guides/form_guide_booster.h"
 #include "screens/story/briefing_rules.h"
 #include "screens/ui_manager.h"
@@ -145,15 +146,15 @@ void PopupLevel::SetRewards() {
 
 void PopupLevel::ShowRewards() {
   const ConfigManager& profile = *ConfigManager::instance;
-  lstImgReward[0].amount->text = fmt::format("+{}", profile.rewardCoin);
+  lstImgReward[0].amount->text = GainText(profile.rewardCoin);
   for (std::size_t kind = 0; kind < kExtraRewards.size(); ++kind) {
     const int amount = profile.*kExtraRewards[kind].amount;
     lstImgReward[kind + 1].tile->SetActive(amount > 0);
-    lstImgReward[kind + 1].amount->text = fmt::format("+{}", amount);
+    lstImgReward[kind + 1].amount->text = GainText(amount);
   }
   obj_FirstBonus->SetActive(Prefs::GetInt(FirstWinKey(levelCurrent - 1, profile.IndexHero)) == 0);
   img_GiftFirstBonus->sprite = lst_SprCoinOrGem[level_.FirstBonus < kSmallestCoinBonus];
-  txt_FirstBonus->text = fmt::format("+{}", level_.FirstBonus);
+  txt_FirstBonus->text = GainText(level_.FirstBonus);
 }
 
 void PopupLevel::SelectBooster(int id) {

@@ -120,7 +120,7 @@ void PopupRemoveDown::FinishPayment(std::string_view item) {
 void PopupRemoveDown::ShowBalances() {
   const ConfigManager& profile = *ConfigManager::instance;
   txt_Coin->text = Utils::ConvertToMoneyString(profile.Gold.Get());
-  txt_GemYouHave->text = fmt::format("{} {}", Tr(Key::YouHave), profile.Gem.Get());
+  txt_GemYouHave->text = fmt::format("{} {}", Tr(Key::YouHave), Utils::ConvertToMoneyString(profile.Gem.Get()));
 }
 
 void PopupRemoveDown::SendToShop(int tab) {

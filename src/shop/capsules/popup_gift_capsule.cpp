@@ -1,5 +1,6 @@
 #include "shop/capsules/popup_gift_capsule.h"
 
+#include "core/util/format.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,7 +29,7 @@ void PopupGiftCapsule::Open() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     lst_ImgGift[i]->sprite = lst_SprGift.at(kinds[i]);
     lst_ImgGift[i]->SetNativeSize();
-    lst_txtGifts[i]->text = std::to_string(formCapsules->lst_ValueReward.at(i));
+    lst_txtGifts[i]->text = Utils::ConvertToMoneyString(formCapsules->lst_ValueReward.at(i));
   }
   StartRoutine(Reveal({lst_Gifts.begin(), lst_Gifts.begin() + std::ssize(kinds)}, kFirstGiftSeconds, kNextGiftSeconds));
 }

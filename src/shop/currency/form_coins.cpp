@@ -12,6 +12,7 @@
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
 #include "profile/variable_system.h"
+#include "rewards/reward_item.h"
 #include "screens/form_tab.h"
 #include "screens/motion/move_groups.h"
 #include "screens/popup_infor.h"
@@ -23,7 +24,7 @@ namespace dusk {
 
 void FormCoins::Start() {
   for (std::size_t row = 0; row < txtCoinAddbean.size(); ++row) {
-    txtCoinAddbean[row]->text = "+" + std::to_string(kBeanPackCoins.at(row));
+    txtCoinAddbean[row]->text = GainText(kBeanPackCoins.at(row));
   }
 }
 

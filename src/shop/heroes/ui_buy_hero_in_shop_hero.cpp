@@ -1,6 +1,7 @@
 #include "shop/heroes/ui_buy_hero_in_shop_hero.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/util/format.h"
 #include "engine/anim/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
@@ -33,7 +34,7 @@ void UIBuyHeroInShopHero::Init(HeroPrice price, bool isFromHome) {
   isMenu = isFromHome;
   SetPopupBuySuccessfulActive(false);
   ShowOnly(lstAnimationHero, PreviewOf(price.Type));
-  txtPrice->text = std::to_string(price.Price);
+  txtPrice->text = Utils::ConvertToMoneyString(price.Price);
   iconGold->SetActive(price.PaymentType == PaymentType::Gold);
   iconGem->SetActive(price.PaymentType == PaymentType::Gem);
   Open();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/text.h"
+#include "rewards/reward_item.h"
 #include "services/store/catalog.h"
 
 namespace dusk {
@@ -15,8 +16,7 @@ void PackGifts::TakeGiftsOf(int pack) {
 
 void PackGifts::WriteGifts(const std::vector<Ref<Text>>& labels) const {
   const std::array amounts{value_Gift1, value_Gift2, value_Gift3, value_Gift4, value_Gift5};
-  for (std::size_t i = 0; i < amounts.size(); ++i)
-    labels.at(i)->text = '+' + std::to_string(amounts[i]);  // Packs list plain numbers.
+  for (std::size_t i = 0; i < amounts.size(); ++i) labels.at(i)->text = GainText(amounts[i]);
 }
 
 }  // namespace dusk

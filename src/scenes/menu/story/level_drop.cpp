@@ -30,7 +30,8 @@ Ref<PopupRemoveDown> BuildLevelDrop(Ref<Object> parent) {
   popup->btnUseCoin = price(Icon::Coin, PopupRemoveDown::kCoinPrice).OnClick(BIND(popup, PopupRemoveDown, UseCoin));
   popup->btnUseGem = price(Icon::Gem, PopupRemoveDown::kGemPrice).OnClick(BIND(popup, PopupRemoveDown, UseGem));
 
-  const auto spent = Label(panel, std::to_string(-PopupRemoveDown::kGemPrice), Style::Title).Width(200).Hidden();
+  const auto spent =
+      Label(panel, Utils::ConvertToMoneyString(-PopupRemoveDown::kGemPrice), Style::Title).Width(200).Hidden();
   const auto fly = [spent](float t) { spent.At(190, -170 + 130 * t).Tint(kRose.WithAlpha(1 - t * t)); };
   spent.Add<Animator>()->AddState(PopupRemoveDown::kFlyState, {.seconds = 0.7f, .sample = fly});
   popup->txtFly = spent;

@@ -146,7 +146,7 @@ void AddBoosterPage(const Builder& shop) {
             : OfferCard(row, {356, 720}, Phrase("store.dmg_booster"), Icon::BoosterDmg, kEmber,
                         Phrase("store.dmg_effect"));
     Label(card, "x" + std::to_string(offer.boosters.Number), Style::Title).Tint(kGold).At(0, -76);
-    PriceButton(card, Icon::Gem, std::to_string(offer.gems), Tone::Violet)
+    PriceButton(card, Icon::Gem, Utils::ConvertToMoneyString(offer.gems), Tone::Violet)
         .Bottom(0, 68)
         .OnClick(BIND(shop.form, FormCoins, BuyBooster, index));
   }
