@@ -143,12 +143,18 @@ void FormShopHeroes::SetInforTransform(int cell) {
     ShowUnknown();
     return SetTextActive(false, isHeroOwned ? ComingText() : "");
   }
+  // A level has its power whoever owns the hero; the price says how the hero, or else the level, is got.
+  const int levelCost = profile.CostsOf(static_cast<Hero>(indexHero_))[levelTransform - 1];
+  txt_Power->text = levelCost == 0 ? Utils::ConvertToMoneyString(kPowerOfFreeLevel) : PowerText(levelCost);
   const HeroPrice heroPrice = profile.GetHeroPrice(indexHero_);
-  costTranform = isHeroOwned ? profile.CostsOf(static_cast<Hero>(indexHero_))[levelTransform - 1] : heroPrice.Price;
-  SetIconPayment(isHeroOwned || heroPrice.PaymentType == PaymentType::Gold);
-  const bool isFree = costTranform == 0;
-  txt_costTransform->text = isFree ? ToUpper(Tr(Key::Free)) : Utils::ConvertToMoneyString(costTranform);
-  txt_Power->text = isFree ? Utils::ConvertToMoneyString(kPowerOfFreeLevel) : PowerText(costTranform);
+  costTranform = isHeroOwned ? levelCost : heroPrice.Price;
+  if (isHeroOwned || indexHero_ != kMorrin) {
+    SetIconPayment(isHeroOwned || heroPrice.PaymentType == PaymentType::Gold);
+    txt_costTransform->text = costTranform == 0 ? ToUpper(Tr(Key::Free)) : Utils::ConvertToMoneyString(costTranform);
+  } else {
+    iconPayment->sprite = sprStory;  // Morrin is not sold: he joins when he is beaten in Tarok's story.
+    txt_costTransform->text = Tr(Phrase("heroes.beat_him"));
+  }
   SetColorText(true);
   SetTextActive(isHeroOwned && levelTransform <= profile.LvChar + 1);
 }

@@ -70,7 +70,7 @@ class FormShopHeroes : public FormBase {
   Ref<FormNotifiAchie> formNotifiAchie;
   Ref<Text> txt_Name, txt_Power, txt_ASC, txt_costTransform, txt_sale, txt_Unlock;
   Ref<Image> iconPayment, imgBtnBuy;
-  Sprite sprGold, sprGem;
+  Sprite sprGold, sprGem, sprStory;
   std::array<Sprite, 2> lstSprBtnBuy;  // For a level that is not owned, and for one that is.
   Color colorTextActive, colorTextUnlock;
   Ref<Button> btnSale, btnHome, btnPlay;

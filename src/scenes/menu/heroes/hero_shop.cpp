@@ -36,6 +36,7 @@ Ref<PanelMover> AddOfferPanel(Ref<Object> page, Ref<FormShopHeroes> shop) {
       IconLabel(panel, Icon::Coin, {}, Style::Title).Width(380).Top(0, 340).IconInto(shop->iconPayment);
   shop->sprGold = SpriteOf(Icon::Coin);
   shop->sprGem = SpriteOf(Icon::Gem);
+  shop->sprStory = SpriteOf(Icon::Swords);
 
   const auto buy = PrimaryButton(panel, {}).Width(380).Bottom(0, 105).OnClick(BIND(shop, FormShopHeroes, BuyTransform));
   buy.CaptionInto(shop->txt_Unlock).FaceInto(shop->imgBtnBuy);
