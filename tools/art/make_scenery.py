@@ -16,6 +16,7 @@ INK, CREAM, BORDER = "#17122b", "#fff3dc", "#2a2150"
 HEIGHT, PAGE_WIDTH = 1080, 1920
 SKY_BAND = 290  # Height between two colours of a palette's sky.
 PAGE_JOIN_Y = 620
+MAP_BLEED = 180  # Sky above a map page and clouds below it, which a screen taller than 16:9 shows.
 PAD_DROP = 44  # A level's button stands on its pad, so the path runs this far below the stops.
 STEP_SPACING = 46
 
@@ -43,7 +44,8 @@ class Picture:
         return f"url(#{name})"
 
     def wash(self, paint):
-        self.body.append(f'<rect width="{self.width}" height="{HEIGHT}" fill="{paint}"/>')
+        x, y, width, height = self.box
+        self.body.append(f'<rect x="{x}" y="{y}" width="{width}" height="{height}" fill="{paint}"/>')
 
     def tint(self, haze, air):
         """The id suffix of a copy of the props that is faded towards the colour of the air."""
@@ -105,7 +107,7 @@ class Picture:
             x += radius * 0.8
             top = y + size * 0.36 * math.sin(phase + 3 * math.tau * x / self.width) - radius * 0.42
             for left in (x - self.width, x, x + self.width):
-                puffs += f"M{left - radius * 1.25:.1f} {top + radius:.1f}a{radius * 1.25:.1f} {radius:.1f} 0 0 1 {radius * 2.5:.1f} 0V{HEIGHT}h{-radius * 2.5:.1f}Z"
+                puffs += f"M{left - radius * 1.25:.1f} {top + radius:.1f}a{radius * 1.25:.1f} {radius:.1f} 0 0 1 {radius * 2.5:.1f} 0V{self.box[1] + self.box[3]}h{-radius * 2.5:.1f}Z"
             x += radius * 0.8
         paint = self.gradient("linear", f'x2="0" y1="{y - size / 2}" y2="{y + size * 1.6}"', [(0, tone(depth), 1), (1, tone(depth + 0.17), 1)])
         rim = mix(tone(max(depth - 0.2, 0)), self.palette["sun"], 0.35 * (1 - depth))
@@ -163,7 +165,7 @@ def backdrop(name, plan):
 
 
 def map_page(page, plan, is_last):
-    picture = Picture(page["picture"], plan["palette"], [0, 0, PAGE_WIDTH, HEIGHT])
+    picture = Picture(page["picture"], plan["palette"], [0, -MAP_BLEED, PAGE_WIDTH, HEIGHT + 2 * MAP_BLEED])
     layout = LAYOUTS[plan["layout"]]
     picture.sky(plan["orb"], *layout["orb"])
     for prop in plan.get("props", []):

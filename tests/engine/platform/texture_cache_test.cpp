@@ -10,7 +10,7 @@
 namespace dusk {
 namespace {
 
-constexpr std::size_t kMapPageBytes = 1920 * 1080 * 4;
+constexpr std::size_t kMapPageBytes = 1920 * 1440 * 4;  // with its sky above and clouds below
 
 class TextureCacheTest : public EngineTest {
  protected:

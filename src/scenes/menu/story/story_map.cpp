@@ -17,7 +17,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kPageSize = Canvas::kReferenceSize;
+constexpr Vec2 kPageSize = Canvas::kReferenceSize;  // What holds a page's levels; its picture has sky above and below.
 constexpr float kStopSide = 116;
 constexpr float kPreloadDelaySeconds = 0.4f;
 
@@ -77,18 +77,22 @@ class NeighbourPages : public Component {
 
 Ref<ScrollSnap> AddMap(Ref<FormStoryPlay> form, int map, const Json& pages, std::vector<Ref<ButtonLevel>>& stops) {
   const auto view = Group(form->Self()).Fill().Named("Map").Hidden();
-  const float zoom = view.Self()->Size().x / kPageSize.x;
+  // Every level of a page is in sight: a page fills the screen's width, or on a wide screen its height, with the pages
+  // beside it in view. A taller screen sees more of the sky and the clouds.
+  const Vec2 fit = view.Self()->Size() / kPageSize;
+  const float zoom = std::min(fit.x, fit.y);
   const float width = kPageSize.x * pages.Count();
+  const float artHeight = std::max(Sprite(pages[0]["picture"].String()).Size().y, kPageSize.y);
   const auto content = Group(view, width * zoom, 0).Pivot(0, 0.5f).Left(0).FullHeight();
-  const auto path = Group(content, width, kPageSize.y).Scale(zoom);
+  const auto path = Group(content, width, artHeight).Scale(zoom);
   const auto centerOf = [width](int page) { return Vec2(kPageSize.x * (page + 0.5f) - width / 2, 0); };
 
   std::vector<Sprite> pictures;
   for (int page = 0; page < pages.Count(); ++page) {
     Picture(path, pictures.emplace_back(pages[page]["picture"].String())).At(centerOf(page).x, 0);
   }
-  // On a tall screen the country fades into the night above and below it.
-  if (view.Self()->Size().y > kPageSize.y * zoom + 1) {
+  // On a still taller screen the country fades into the night above and below it.
+  if (view.Self()->Size().y > artHeight * zoom + 1) {
     Picture(path, "ui/fade", width, 160).Tint(kInk).Top(0, 78);
     Picture(path, "ui/fade", width, 160).Tint(kInk).Bottom(0, 78).Turn(180);
   }
