@@ -108,12 +108,21 @@ void Spotlight::FitBubble() {
 }
 
 void Spotlight::Surround(Rect opening) {
+  if (cue_->isRound) {
+    const Vec2 centre = (opening.min + opening.max) / 2.f;
+    const Vec2 reach = opening.max - centre;
+    const Vec2 half(std::max(reach.x, reach.y));
+    opening = {centre - half, centre + half};
+  }
+  frame->SetActive(!cue_->isRound);
+  ring->SetActive(cue_->isRound);
   const Rect all = Self()->LocalRect();
   Place(blinds[0], {all.min, {opening.min.x, all.max.y}});
   Place(blinds[1], {{opening.max.x, all.min.y}, all.max});
   Place(blinds[2], {{opening.min.x, all.min.y}, {opening.max.x, opening.min.y}});
   Place(blinds[3], {{opening.min.x, opening.max.y}, {opening.max.x, all.max.y}});
   Place(frame, opening);
+  Place(ring, opening);
 
   const Vec2 centre = (opening.min + opening.max) / 2.f;
   Vec2 away{0, centre.y > 0 ? -1 : 1};

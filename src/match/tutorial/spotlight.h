@@ -29,6 +29,7 @@ class Spotlight : public Component {
     float delaySeconds = 0;            // The shade stays clear this long, to let the screen be seen.
     bool endsOnPress = true;
     Side side = Side::Inward;
+    bool isRound = false;  // The opening is a circle round the button.
   };
 
   static constexpr float kPatienceSeconds = 6;
@@ -44,6 +45,7 @@ class Spotlight : public Component {
   Ref<CanvasGroup> shade;             // Holds all of the below.
   std::array<Ref<Object>, 4> blinds;  // Left, right, below and above the opening.
   Ref<Object> frame, hand, bubble;
+  Ref<Object> ring;  // The frame of a round opening, with the shade of its corners.
   Ref<Text> caption;
 
  private:

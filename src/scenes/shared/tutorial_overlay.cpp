@@ -17,7 +17,7 @@ constexpr float kLevelListWidthPixels = 520;
 std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
   return {
       // In a match. The hero closes the overlay once he does transform.
-      {btnTransform, {{"ButtonTransform.HandlerSkill"}, {Phrase("lesson.transform")}, 0, false}},
+      {btnTransform, {{"ButtonTransform.HandlerSkill"}, {Phrase("lesson.transform")}, 0, false, Inward, true}},
       {btnHeroes, {{"FormEndGame.BackShop"}, {Phrase("lesson.spend_coins")}, kCelebrationSeconds}},
       {btnBackMenu, {{"FormEndGame.BackHome"}, {Key::NowBackToMainMenuToGetASurpriseThing}, kCelebrationSeconds}},
 
@@ -34,16 +34,16 @@ std::map<FormTut::Highlight, Spotlight::Cue> Cues() {
         0,
         true,
         Right}},
-      {btnBack, {{"FormTab.OnClickBack"}, {Phrase("lesson.go_back")}}},
+      {btnBack, {{"FormTab.OnClickBack"}, {Phrase("lesson.go_back")}, 0, true, Inward, true}},
       {btnTeammate, {{"UIManager.OpenFormKi"}, {Key::YouveUnlockedTeammateFeatureClickHereToOpenIt}}},
       {btnEquip, {{"FormKi.SelectKi:0"}, {Key::HeWillFollowYouInEveryBattlesUseUlvinNow}, 0, true, Right}},
 
       // Into a story.
       {btnPlayTarok, {{"UIManager.OpenStorySingle:1"}, {Key::ClickHereToContinuePalloAdventure}}},
       {btnPlayMorrin, {{"UIManager.OpenStorySingle:2"}, {Key::ClickHereToPlayMorrinaStory}}},
-      {btnLevel1, {{"FormStoryPlay.LoadDataBossLevel:0"}, {Phrase("lesson.pick_level")}}},
-      {btnLevel2, {{"FormStoryPlay.LoadDataBossLevel:1"}, {Phrase("lesson.pick_level")}}},
-      {btnLevel6, {{"FormStoryPlay.LoadDataBossLevel:5"}, {Phrase("lesson.pick_level")}}},
+      {btnLevel1, {{"FormStoryPlay.LoadDataBossLevel:0"}, {Phrase("lesson.pick_level")}, 0, true, Inward, true}},
+      {btnLevel2, {{"FormStoryPlay.LoadDataBossLevel:1"}, {Phrase("lesson.pick_level")}, 0, true, Inward, true}},
+      {btnLevel6, {{"FormStoryPlay.LoadDataBossLevel:5"}, {Phrase("lesson.pick_level")}, 0, true, Inward, true}},
       {imgbtnPlayGame, {{"PopupLevel.OnclickPlay"}, {Phrase("lesson.play")}, 1, true, Right}},
   };
 }
@@ -56,6 +56,10 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   spotlight->frame = Group(shade);
   Picture(spotlight->frame, "ui/frame").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
   Picture(spotlight->frame, "ui/frame").Tint(kGold).Fill(-6);
+  spotlight->ring = Group(shade);
+  Picture(spotlight->ring, "ui/hole").Tint(kInk.WithAlpha(kShadeOpacity)).Fill();
+  Picture(spotlight->ring, "ui/ring").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
+  Picture(spotlight->ring, "ui/ring").Tint(kGold).Fill(-6);
   spotlight->bubble = Bubble(shade, {}, 840, 170).CaptionInto(spotlight->caption).FontSize(38);
   spotlight->hand = Group(shade);
   PointingHand(spotlight->hand).At(0, 16);
