@@ -15,6 +15,10 @@ namespace dusk {
 using namespace kit;
 namespace {
 
+constexpr Vec2 kPreviewCentre{-330, -345};  // The middle of the bottom of the window on the hero.
+constexpr float kArrowSide = 96;
+constexpr float kArrowReach = 235;
+
 Ref<UIPackHero> BuildCarousel(Ref<Object> parent) {
   const auto root = Modal(parent, "UIPackHero").Hidden();
   const auto carousel = root.Add<UIPackHero>();
@@ -24,9 +28,13 @@ Ref<UIPackHero> BuildCarousel(Ref<Object> parent) {
   BuildMorrinOffer(morrin->Self(), morrin, close, WhereLogIAP::PackMenu);
   carousel->packs = {sale, morrin, BuildUnlockPack(root, Hero::Oltar, close),
                      BuildUnlockPack(root, Hero::Brask, close)};
-  carousel->btnPrevious =
-      RoundButton(root, Icon::Back, 120).At(-780, -30).OnClick(BIND(carousel, UIPackHero, _PreviousClick));
-  carousel->btnNext = RoundButton(root, Icon::Next, 120).At(780, -30).OnClick(BIND(carousel, UIPackHero, _NextClick));
+  // The arrows stand in the corners below the hero on show, inside the offer's own window.
+  carousel->btnPrevious = RoundButton(root, Icon::Back, kArrowSide)
+                              .At(kPreviewCentre.x - kArrowReach, kPreviewCentre.y)
+                              .OnClick(BIND(carousel, UIPackHero, _PreviousClick));
+  carousel->btnNext = RoundButton(root, Icon::Next, kArrowSide)
+                          .At(kPreviewCentre.x + kArrowReach, kPreviewCentre.y)
+                          .OnClick(BIND(carousel, UIPackHero, _NextClick));
   return carousel;
 }
 
