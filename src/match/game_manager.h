@@ -177,7 +177,8 @@ class GameManager : public NotificationReceiver {
   Routine OfferRevive();
   Routine ShowBannerAndSettle();
   // The settlement's steps. `furthest` is the hero's furthest level after a win, and 0 after a loss.
-  void SettleWin(int furthest);
+  // `enemyCoins` is what the briefing told for the level's enemies.
+  void SettleWin(int furthest, int enemyCoins);
   void SettleLoss();
   void DrawLoot();
   void PayFirstWinBonus();

@@ -9,7 +9,6 @@
 #include "core/util/format.h"
 #include "engine/anim/animator.h"
 #include "engine/store/prefs.h"
-#include "engine/time/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
@@ -86,8 +85,11 @@ void GameManager::SetInforEndGame() {
 
   formEndGame->obj_FrameWin->SetActive(isWin);
   formEndGame->obj_frameLose->SetActive(!isWin);
+  // As the briefing told them, before this win opens the next level.
+  const int enemyCoins =
+      isWin ? EnemyCoins(profile.IndexHero, profile.LevelSelected, profile.LevelMax, gameView->levelData.soBoss) : 0;
   const int furthest = isWin ? AdvanceStory(profile) : 0;
-  isWin ? SettleWin(furthest) : SettleLoss();
+  isWin ? SettleWin(furthest, enemyCoins) : SettleLoss();
   OfferMoneyPacks(furthest);
   AskForRating(furthest);
 
@@ -112,9 +114,8 @@ void GameManager::SetInforEndGame() {
   StartCapsuleLesson(furthest);
 }
 
-void GameManager::SettleWin(int furthest) {
+void GameManager::SettleWin(int furthest, int enemyCoins) {
   ConfigManager& profile = *configManager;
-  const int roll = Random::Between(kLowestCoinRoll, kHighestCoinRoll);
   ++MissionVIP::instance->MatchWin;
   TryStep("Crash_random_reward", [this] { DrawLoot(); });
 
@@ -125,7 +126,7 @@ void GameManager::SettleWin(int furthest) {
     formTuts->Open();
     goldEarns = goldLevel = kFirstWinCoins;
   } else {
-    goldEarns += CoinsPerEnemy(roll, profile.LevelSelected, profile.LevelMax) * gameView->levelData.soBoss;
+    goldEarns += enemyCoins;
   }
 
   ++profile.CountMatchWin;

@@ -11,4 +11,9 @@ int RecommendedLevel(Hero hero, int level);
 inline constexpr int kLowestCoinRoll = 180, kHighestCoinRoll = 199;
 int CoinsPerEnemy(int roll, int level, int levelMax);
 
+// What a win of the level pays for its enemies, as its briefing tells it while the hero's furthest level is
+// `levelMax`. Each hero's roll of a level is drawn the first time it is asked for and then kept, so that reopening the
+// briefing, a relaunch or a replay can neither draw it again nor pay other than it was told.
+int EnemyCoins(int hero, int level, int levelMax, int enemies);
+
 }  // namespace dusk

@@ -5,7 +5,6 @@
 #include "core/util/parse.h"
 #include "engine/anim/animator.h"
 #include "engine/store/prefs.h"
-#include "engine/time/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/tutorial/form_tut.h"
@@ -130,8 +129,7 @@ void PopupLevel::ShowPower() {
 void PopupLevel::SetRewards() {
   ConfigManager& profile = *ConfigManager::instance;
   const int level = levelCurrent - 1;
-  const int roll = Random::Between(kLowestCoinRoll, kHighestCoinRoll);
-  profile.rewardCoin = CoinsPerEnemy(roll, level, profile.LevelMax) * countBoss;
+  profile.rewardCoin = EnemyCoins(profile.IndexHero, level, profile.LevelMax, countBoss);
 
   const std::vector<int> amounts = LeadingInts(level_.RewardBonus);
   const std::vector<int> weights = LeadingInts(level_.RewardPercent);

@@ -7,6 +7,7 @@
 #include "match/result/form_save_me.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/variable_system.h"
+#include "screens/story/briefing_rules.h"
 #include "services/ks_interface.h"
 #include "shop/currency/form_coins.h"
 #include "shop/packs/form_pack_iap.h"
@@ -75,15 +76,26 @@ TEST_F(SettlementTest, MorrinKeepsTheLevelsThatHeHoldsWhenHeJoins) {
   }
 }
 
-TEST_F(SettlementTest, AWinPaysForTheLevelAndForEachEnemy) {
-  Enter(10, 10);
-  view->levelData.soBoss = 2;
-  const int coins = Profile().Gold;
-  Settle(true);
-  // Twice the roll, less 50 for the level that the win has just opened.
-  EXPECT_GE(manager->goldEarns, 2 * 310);
-  EXPECT_LE(manager->goldEarns, 2 * 348);
-  EXPECT_EQ(Profile().Gold, coins + manager->goldEarns + manager->goldLevel);
+TEST_F(SettlementTest, AWinPaysForTheLevelAndForEachEnemyWhatTheBriefingTold) {
+  // The furthest level pays in full, though its win opens the next; a replay pays less.
+  for (const auto& [furthest, perEnemy] : {std::pair{10, 380}, {12, 280}}) {
+    Enter(10, furthest);
+    view->levelData.soBoss = 2;
+    Prefs::DeleteKey("coinRoll_1_level_10");
+    const int told = EnemyCoins(1, 10, furthest, 2);
+    const int roll = Prefs::GetInt("coinRoll_1_level_10");
+    ASSERT_GE(roll, kLowestCoinRoll);
+    ASSERT_LE(roll, kHighestCoinRoll);
+    Prefs::SetInt("coinRoll_1_level_10", 190);
+    EXPECT_EQ(EnemyCoins(1, 10, furthest, 2), 2 * perEnemy);
+    Prefs::SetInt("coinRoll_1_level_10", roll);
+
+    const int coins = Profile().Gold;
+    Settle(true);
+    EXPECT_EQ(manager->goldEarns, told);
+    EXPECT_EQ(Prefs::GetInt("coinRoll_1_level_10"), roll);
+    EXPECT_EQ(Profile().Gold, coins + manager->goldEarns + manager->goldLevel);
+  }
 }
 
 TEST_F(SettlementTest, LootAndTheFirstWinBonusArePaidOnce) {
