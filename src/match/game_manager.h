@@ -95,6 +95,8 @@ class GameManager : public NotificationReceiver {
   void SetInforEndGame();
   void CheckSaleTransforms();
   void AddDoubleCoins();
+  // Double coins have just been bought: once the match is settled, it pays its coins once more.
+  void DoubleCoinsBought();
   void WatchAdsWinSuccessful();
   Routine IEIncCoins(int coins, int start, Ref<Text> txt, float time);
 
@@ -183,6 +185,7 @@ class GameManager : public NotificationReceiver {
   void DrawLoot();
   void PayFirstWinBonus();
   void CountUpTo(int total, int lastCoins);
+  void LogMatchCoins(int coins);
   void PromoteOtherGame();
   void OfferMoneyPacks(int furthest);
   void AskForRating(int furthest);
@@ -194,6 +197,8 @@ class GameManager : public NotificationReceiver {
 
   int countBeans_ = 0;
   bool isDecided_ = false;  // The banner is on its way: no revive can follow.
+  bool isSettled_ = false, isDoubled_ = false;
+  int firstWinCoins_ = 0;  // The first-win bonus, when it was paid in coins.
   RoutineHandle countUp_;
 };
 

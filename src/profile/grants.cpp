@@ -1,8 +1,6 @@
 // What a completed purchase or a watched video gives. Each grant pays first, and then tells the screens that are there.
 #include <array>
 
-#include "engine/anim/animator.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/result/form_end_game.h"
 #include "match/result/form_save_me.h"
@@ -178,11 +176,9 @@ void ConfigManager::PurchaseSuccessDoubleCoin() {
   if (const Ref<FormCoins> shop = loaded::Shop()) shop->obj_DoubleCoin->SetActive(false);
   if (!GameManager::instance) return;
 
-  FormEndGame& result = *GameManager::instance->formEndGame;
-  result.SetX2IAP();
-  const Ref<Object> stamp = result.img_chugnnhan->Self();
-  stamp->SetActive(true);
-  stamp->Get<Animator>()->Play(FormEndGame::kStampState);
+  GameManager::instance->formEndGame->SetX2IAP();
+  // Bought on the result screen, it doubles this match too, in the frame that pays for it.
+  GameManager::instance->DoubleCoinsBought();
 }
 
 void ConfigManager::PurchaseSuccessPack(int id) {

@@ -28,6 +28,12 @@ inline constexpr std::array kExtraRewards{
     ExtraReward{"capsules2", &ConfigManager::rewardCapsule2, &ConfigManager::percent_RwCapsule2},
 };
 
+// A smaller first-win bonus is paid, and shown, in gems.
+inline bool IsFirstWinBonusInCoins(int bonus) {
+  constexpr int kLeastBonusInCoins = 10;
+  return bonus >= kLeastBonusInCoins;
+}
+
 // Is not 0 once the level's first-win bonus has been paid.
 inline std::string FirstWinKey(int level, int hero) {
   return "firstMatchBonus_" + std::to_string(hero) + "_level_" + std::to_string(level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "core/random/random_by_weight.h"
 #include "core/settings/data_manager.h"
@@ -32,7 +33,6 @@ constexpr int kMorrin = static_cast<int>(Hero::Morrin);
 constexpr int kLevelThatUnlocksMorrin = 7;
 // Paid twice over, it is the price of the transformation that the hero-shop lesson buys.
 constexpr int kFirstWinCoins = 1000;
-constexpr int kLeastBonusInCoins = 10;  // A smaller first-win bonus is paid in gems.
 
 constexpr int kCountUpCoins = 10, kDoubledCountUpCoins = 15;
 constexpr float kCountUpDelaySeconds = 0.5f, kSecondsPerCoin = 0.1f;
@@ -101,14 +101,13 @@ void GameManager::SetInforEndGame() {
   formEndGame->Open();
   formEndGame->ShowReward();
   formEndGame->CheckDaily();
-  CountUpTo(goldAll, kCountUpCoins);
+  // The total is all the coins that the screen shows paid, the first-win bonus among them.
+  CountUpTo(goldAll + firstWinCoins_, kCountUpCoins);
 
-  const bool isDoubled =
-      (profile.IapDouble == 1 && !formEndGame->img_chugnnhan->Self()->IsActive()) || profile.isDoubleRewarded;
+  isSettled_ = true;
+  const bool isDoubled = profile.IapDouble == 1 || profile.isDoubleRewarded;
   if (isDoubled) AddDoubleCoins();
-  if (const auto place = LogPlace("WinGame", profile.IndexHero)) {
-    profile.AddLogManager(true, isDoubled ? 2 * goldAll : goldAll, *place, profile.LevelSelected);
-  }
+  LogMatchCoins(isDoubled ? 2 * goldAll : goldAll);
 
   OfferMorrinPack();
   StartCapsuleLesson(furthest);
@@ -174,22 +173,39 @@ void GameManager::PayFirstWinBonus() {
   if (Prefs::GetInt(key) != 0) return;
 
   const int bonus = gameView->firstBonusMatch;
-  const bool inCoins = bonus >= kLeastBonusInCoins;
+  const bool inCoins = IsFirstWinBonusInCoins(bonus);
   lstBonus.at(0)->SetActive(true);
   lstBonus.at(1)->SetActive(true);
   lstBonus.at(1)->Get<Text>()->text = Utils::ConvertToMoneyString(bonus);
   lstBonus.at(2)->Child(0)->Get<Image>()->sprite = formEndGame->sprGoldGem.at(inCoins ? 1 : 0);
   (inCoins ? profile.Gold : profile.Gem) += bonus;
+  if (inCoins) firstWinCoins_ = bonus;
   Prefs::SetInt(key, 1);
 }
 
+// A match's coins are doubled once, whether by the briefing's video, by double coins owned, or bought here.
 void GameManager::AddDoubleCoins() {
+  if (std::exchange(isDoubled_, true)) return;
   configManager->Gold += goldAll;
   MissionVIP::instance->CountVideo();
   const Ref<Object> stamp = formEndGame->img_chugnnhan->Self();
   stamp->SetActive(true);
   stamp->Get<Animator>()->Play(FormEndGame::kStampState);
-  CountUpTo(2 * goldAll, kDoubledCountUpCoins);
+  // On top of whatever the total shows by now, a bonus video's coins among them.
+  CountUpTo(formEndGame->goldAll + goldAll, kDoubledCountUpCoins);
+}
+
+// Bought before the settlement, double coins are owned by the time it pays, and it doubles them itself.
+void GameManager::DoubleCoinsBought() {
+  if (!isSettled_ || isDoubled_) return;
+  AddDoubleCoins();
+  LogMatchCoins(goldAll);
+}
+
+void GameManager::LogMatchCoins(int coins) {
+  if (const auto place = LogPlace("WinGame", configManager->IndexHero)) {
+    configManager->AddLogManager(true, coins, *place, configManager->LevelSelected);
+  }
 }
 
 void GameManager::WatchAdsWinSuccessful() {

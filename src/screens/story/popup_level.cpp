@@ -22,8 +22,6 @@
 namespace dusk {
 namespace {
 
-constexpr int kSmallestCoinBonus = 20;
-
 Stored<int>& Owned(int booster) {
   ConfigManager& profile = *ConfigManager::instance;
   return booster == PopupLevel::kHealthBooster ? profile.HPBooster : profile.DMGBooster;
@@ -151,7 +149,7 @@ void PopupLevel::ShowRewards() {
     lstImgReward[kind + 1].amount->text = GainText(amount);
   }
   obj_FirstBonus->SetActive(Prefs::GetInt(FirstWinKey(levelCurrent - 1, profile.IndexHero)) == 0);
-  img_GiftFirstBonus->sprite = lst_SprCoinOrGem[level_.FirstBonus < kSmallestCoinBonus];
+  img_GiftFirstBonus->sprite = lst_SprCoinOrGem[!IsFirstWinBonusInCoins(level_.FirstBonus)];
   txt_FirstBonus->text = GainText(level_.FirstBonus);
 }
 

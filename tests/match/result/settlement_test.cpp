@@ -5,6 +5,7 @@
 #include "match/result/form_end_game.h"
 #include "match/result/form_rate.h"
 #include "match/result/form_save_me.h"
+#include "match/result/popup_watch_ads.h"
 #include "match/tutorial/form_tut.h"
 #include "profile/variable_system.h"
 #include "screens/story/briefing_rules.h"
@@ -111,16 +112,57 @@ TEST_F(SettlementTest, LootAndTheFirstWinBonusArePaidOnce) {
   }
 }
 
-TEST_F(SettlementTest, DoubleCoinsPayTwiceAndTheLabelEndsOnTheTotal) {
+TEST_F(SettlementTest, TheTotalCountsUpToAllTheCoinsPaid) {
+  for (const auto& [bonus, coinsOfBonus] : {std::pair{10, 10}, {9, 0}}) {
+    Enter(1, 2);
+    view->firstBonusMatch = bonus;
+    Prefs::DeleteKey("firstMatchBonus_1_level_1");
+    const int coins = Profile().Gold;
+    Settle(true);
+    Play(3);
+    EXPECT_EQ(Profile().Gold, coins + manager->goldAll + coinsOfBonus);
+    EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(manager->goldAll + coinsOfBonus));
+  }
+}
+
+// However they come, and however often the store reports them, double coins pay a match's coins once more.
+TEST_F(SettlementTest, DoubleCoinsPayTheMatchOnceMore) {
+  const struct {
+    const char* name;
+    bool owned, byVideo, boughtInFight;
+    int boughtAfter;
+  } cases[]{{"owned", true, true, false, 0},
+            {"bought in the fight", false, false, true, 0},
+            {"bought on the result screen", false, false, false, 1},
+            {"reported twice", false, false, false, 2},
+            {"bought after the briefing's video", false, true, false, 1}};
+  for (const auto& [name, owned, byVideo, boughtInFight, boughtAfter] : cases) {
+    SCOPED_TRACE(name);
+    Enter(1, 2);
+    view->firstBonusMatch = 10;
+    Prefs::DeleteKey("firstMatchBonus_1_level_1");
+    Profile().IapDouble = owned;
+    Profile().isDoubleRewarded = byVideo;
+    const int coins = Profile().Gold;
+    if (boughtInFight) Profile().PurchaseSuccessDoubleCoin();
+    Settle(true);
+    for (int purchase = 0; purchase < boughtAfter; ++purchase) Profile().PurchaseSuccessDoubleCoin();
+    Play(3);
+    EXPECT_EQ(Profile().Gold, coins + 10 + 2 * manager->goldAll);
+    EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(10 + 2 * manager->goldAll));
+    EXPECT_TRUE(manager->formEndGame->img_chugnnhan->Self()->IsActive());
+  }
+}
+
+TEST_F(SettlementTest, DoubleCoinsBoughtAfterTheVideoBonusAddToIt) {
   Enter(1, 2);
-  view->firstBonusMatch = 10;
-  Profile().IapDouble = 1;
-  Profile().isDoubleRewarded = true;
-  const int coins = Profile().Gold;
   Settle(true);
-  EXPECT_EQ(Profile().Gold, coins + 10 + 2 * manager->goldAll);
   Play(3);
-  EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(2 * manager->goldAll));
+  manager->formEndGame->popupWatchAdsWin->coin = 7;
+  manager->WatchAdsWinSuccessful();
+  Profile().PurchaseSuccessDoubleCoin();
+  Play(3);
+  EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(7 + 2 * manager->goldAll));
 }
 
 TEST_F(SettlementTest, APackIsOfferedAtItsLevelAndAgainAfterThreeLosses) {
