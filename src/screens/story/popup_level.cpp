@@ -143,9 +143,11 @@ void PopupLevel::SetRewards() {
 void PopupLevel::ShowRewards() {
   const ConfigManager& profile = *ConfigManager::instance;
   lstImgReward[0].amount->text = GainText(profile.rewardCoin);
+  // Only what a win can still bring: each kind is won once on a level.
   for (std::size_t kind = 0; kind < kExtraRewards.size(); ++kind) {
-    const int amount = profile.*kExtraRewards[kind].amount;
-    lstImgReward[kind + 1].tile->SetActive(amount > 0);
+    const ExtraReward& reward = kExtraRewards[kind];
+    const int amount = profile.*reward.amount;
+    lstImgReward[kind + 1].tile->SetActive(amount > 0 && profile.*reward.weight > 0);
     lstImgReward[kind + 1].amount->text = GainText(amount);
   }
   obj_FirstBonus->SetActive(Prefs::GetInt(FirstWinKey(levelCurrent - 1, profile.IndexHero)) == 0);

@@ -1,8 +1,11 @@
 // The briefing: the hero on the left, the enemies on the right, and rewards and boosters between them, over Play.
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/data/resources.h"
 #include "scenes/menu/story/story.h"
 #include "scenes/shared/heroes/hero_looks.h"
+#include "scenes/shared/hooks.h"
 #include "screens/story/form_story_play.h"
 #include "screens/story/popup_level.h"
 #include "widgets/kit.h"
@@ -18,8 +21,8 @@ constexpr int kBossSlots = 4;
 constexpr std::array kRewardIcons{Icon::CoinPile,   Icon::Gem,     Icon::BoosterHp,
                                   Icon::BoosterDmg, Icon::Capsule, Icon::CapsuleRare};
 
-void Heading(Ref<Object> parent, const Words& words, float fromTop, float width) {
-  Label(parent, words, Style::Small).Size(width, 44).Top(0, fromTop).Tint(kMuted);
+Ref<Object> Heading(Ref<Object> parent, const Words& words, float fromTop, float width) {
+  return Label(parent, words, Style::Small).Size(width, 44).Top(0, fromTop).Tint(kMuted);
 }
 
 void AddHeroSide(Ref<PopupLevel> popup, Ref<FormStoryPlay> map) {
@@ -89,12 +92,16 @@ void AddRewards(Ref<PopupLevel> popup, Ref<Object> panel) {
   popup->txt_FirstBonus = bonus;
   popup->lst_SprCoinOrGem = {SpriteOf(Icon::Coin), SpriteOf(Icon::Gem)};
 
-  Heading(panel, Key::YouMayLoot, 326, 700);
+  const Ref<Object> lootHeading = Heading(panel, Key::YouMayLoot, 326, 700);
   const auto loot = Row(panel, 20).Top(0, 412);
   for (std::size_t kind = 1; kind < kRewardIcons.size(); ++kind) {
     const auto tile = RewardTile(loot, kRewardIcons[kind], {}, 120);
     popup->lstImgReward[kind] = {tile, tile};
   }
+  const Ref<Object> lootRow = loot;
+  ShowWhile(lootHeading, [lootRow] {
+    return std::ranges::any_of(lootRow->Children(), [](Ref<Object> tile) { return tile->IsActive(); });
+  });
 }
 
 void AddBooster(Ref<PopupLevel> popup, Ref<Object> row, int id, Ref<Image>& mark, Ref<Text>& count) {
