@@ -41,6 +41,7 @@ void PopupWatchAds::WatchAdsSuccessful() {
   result.goldAll += coin;
   result.txt_GoldTotal->text = Utils::ConvertToMoneyString(result.goldAll);
   if (popupReward) popupReward->Open(coin);
+  isPaid = true;
   Self()->SetActive(false);
 }
 

@@ -22,6 +22,7 @@ class PopupWatchAds : public Component {
   Ref<TweenAnimation> BG;
   Ref<Object> objTextNoThanks, objButtonWatchAds, objButtonClose;
   int coin = 0;
+  bool isPaid = false;  // The video has been watched, and the bonus paid.
 
  private:
   void ShowButtons(bool shown);

@@ -133,4 +133,16 @@ void BuildBonusOffer(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> m
   WhileShown(card, [=] { lift->SetEnabled(manager->formTuts->spotlight->IsLit()); });
 }
 
+// Once paid, the bonus stays in sight in the offer's place, so that the total still adds up.
+void BuildBonusReceipt(Ref<Object> root, Ref<FormEndGame> form) {
+  const Ref<PopupWatchAds> popup = form->popupWatchAdsWin;
+  const auto card = Card(root, kPanelWidthPixels, 120).At(kStripPlace.x, kStripPlace.y + 25).Skin("ui/card_teal");
+  Picture(card, Icon::CoinBag, 96).Left(95);
+  Label(card, Phrase("result.video_bonus"), Style::Strong).Width(420).Left(180).AlignLeft();
+  const auto amount = Label(card, Style::Title).Width(300).Right(130).AlignRight().Tint(kGold);
+  Picture(card, Icon::Check, 64).Right(60);
+  WhenShown(card, [=] { amount->text = "+" + Utils::ConvertToMoneyString(popup->coin); });
+  ShowWhile(card, [popup] { return popup->isPaid; });
+}
+
 }  // namespace dusk

@@ -22,5 +22,6 @@ Ref<Animator> SpringsUp(Ref<Object> object, std::string_view state);
 // Parts of the result screen.
 void BuildPayoutPanel(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> manager);
 void BuildBonusOffer(Ref<Object> root, Ref<FormEndGame> form, Ref<GameManager> manager);
+void BuildBonusReceipt(Ref<Object> root, Ref<FormEndGame> form);
 
 }  // namespace dusk

@@ -97,6 +97,7 @@ void AddResultScreen(const BattleScene& scene) {
   BuildExits(root, form, scene.manager);
   BuildOffers(root, form, scene.manager);
   BuildBonusOffer(root, form, scene.manager);
+  BuildBonusReceipt(root, form);
 
   const auto celebration = Group(root).Fill();
   ConfettiShower(celebration);
