@@ -55,6 +55,8 @@ class GameManager : public NotificationReceiver {
   static bool IsGuideDone();
   // Whether that guide is running in this match.
   bool IsGuiding() const;
+  // While the guide talks or waits for the transformation, the enemies hold and cannot be hurt.
+  bool IsFightHeld() const { return isNewTutorial || isTut_Transform; }
 
   void Awake() override;
   void Start() override;

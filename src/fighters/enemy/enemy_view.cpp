@@ -47,7 +47,7 @@ void EnemyView::Start() {
 
 void EnemyView::Update() {
   if (!gameManager->IsFighting() || gameView->isChangeMap || isHitSpecial || isUseSkillSpecial) return;
-  if (gameManager->isNewTutorial || gameManager->isTut_Transform) return;
+  if (gameManager->IsFightHeld()) return;
   if (canMove == 1) aiStates->InitMove();
   if (!isSkill) aiStates->InitAttack();
 }

@@ -79,6 +79,8 @@ bool HandlerPlayer::IsInSkill() const {
 bool HandlerPlayer::IsRefused(int action) const {
   const PlayerView& hero = *playerView;
   if (hero.isSpecialSkill || hero.isFinalSkill) return true;
+  // Once the guide has pointed at the transformation, that is all the hero may do until it ends.
+  if (_gameManager->isTut_Transform && action != kActionTransform) return true;
   if (action == kActionTransform) {
     return hero.isNormalSkill || hero.isAttackMelee || hero.levelTransform >= ConfigManager::instance->LvChar;
   }

@@ -18,6 +18,7 @@
 #include "match/result/form_unlock_morrin.h"
 #include "match/result/log_place.h"
 #include "match/tutorial/form_tut.h"
+#include "match/tutorial/guide_tutorial_in_game.h"
 #include "profile/config_manager.h"
 #include "profile/level_rewards.h"
 #include "rewards/missions/achievement_data.h"
@@ -117,6 +118,8 @@ void GameManager::SettleWin(int furthest, int enemyCoins) {
   ConfigManager& profile = *configManager;
   ++MissionVIP::instance->MatchWin;
   TryStep("Crash_random_reward", [this] { DrawLoot(); });
+  // A player who has won has nothing left to learn from the first match's guide.
+  if (!IsGuideDone()) guide_TutNew->Finish();
 
   if (ShopLesson::step == ShopLesson::kNotStarted && profile.IndexHero == kTarok && profile.LvChar <= 1) {
     ShopLesson::step = ShopLesson::kBuy;

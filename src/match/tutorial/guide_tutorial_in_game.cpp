@@ -86,7 +86,8 @@ void GuideTutorialInGame::Finish() {
   FirstMatchLesson::finished = 1;
   FirstMatchLesson::transformTaught = 1;
   GameManager::instance->isTut_Transform = GameManager::instance->isNewTutorial = false;
-  Close();
+  ShowMarkers(false, false);
+  if (isOpened) Close();
 }
 
 void GuideTutorialInGame::Close() {

@@ -38,6 +38,8 @@ class GuideTutorialInGame : public FormBase {
   void OnClickNextGuide();
   void OnClickSkipTut();
   void StartTutMeleeAttack();
+  // Marks the guide done for good, and closes it if it is open.
+  void Finish();
 
   int idGuide = kWelcome;
   Ref<Text> txt_INfor;
@@ -59,7 +61,6 @@ class GuideTutorialInGame : public FormBase {
   void PoseMeleeDemo(bool isStriking);
   void ExplainMelee(float firstSeconds, float periodSeconds);
   void ShowMarkers(bool onHero, bool onEnemy);
-  void Finish();
 
   RoutineHandle typing_;
 };

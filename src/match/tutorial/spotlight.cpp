@@ -24,6 +24,14 @@ void Place(Ref<Object> object, Rect rect) {
   object->SetSize(glm::max(rect.max - rect.min, Vec2(0)));
 }
 
+// Left, right, below and above a hole in `all`.
+void PlaceAround(const std::array<Ref<Object>, 4>& sides, Rect all, Rect hole) {
+  Place(sides[0], {all.min, {hole.min.x, all.max.y}});
+  Place(sides[1], {{hole.max.x, all.min.y}, all.max});
+  Place(sides[2], {{hole.min.x, all.min.y}, {hole.max.x, hole.min.y}});
+  Place(sides[3], {{hole.min.x, hole.max.y}, {hole.max.x, all.max.y}});
+}
+
 bool CanBePressed(Ref<Button> button, const HitMap& hits) {
   const Rect rect = button->Self()->WorldRect();
   const Vec2 centre = Canvas::WorldToScreen((rect.min + rect.max) / 2.f);
@@ -78,9 +86,11 @@ void Spotlight::LateUpdate() {
 
   seconds_ += Time::UnscaledDelta();
   shade->alpha = Clamp01((seconds_ - cue_->delaySeconds) / kFadeInSeconds);
-  const Rect world = BoundsWithCaption(lit_->Self());
-  Surround({Vec2(Self()->ToLocal(Vec3(world.min, 0))) - kOpeningMarginPixels,
-            Vec2(Self()->ToLocal(Vec3(world.max, 0))) + kOpeningMarginPixels});
+  const auto local = [this](Rect world) {
+    return Rect{Vec2(Self()->ToLocal(Vec3(world.min, 0))), Vec2(Self()->ToLocal(Vec3(world.max, 0)))};
+  };
+  const Rect shown = local(BoundsWithCaption(lit_->Self()));
+  Surround(local(lit_->Self()->WorldRect()), {shown.min - kOpeningMarginPixels, shown.max + kOpeningMarginPixels});
 }
 
 std::vector<Ref<Button>> Spotlight::FindButtons() const {
@@ -107,7 +117,7 @@ void Spotlight::FitBubble() {
   bubble->SetSize(glm::min(caption->FittedSize() + 2.f * kBubblePaddingPixels, kLargestBubblePixels));
 }
 
-void Spotlight::Surround(Rect opening) {
+void Spotlight::Surround(Rect button, Rect opening) {
   if (cue_->isRound) {
     const Vec2 centre = (opening.min + opening.max) / 2.f;
     const Vec2 reach = opening.max - centre;
@@ -117,10 +127,8 @@ void Spotlight::Surround(Rect opening) {
   frame->SetActive(!cue_->isRound);
   ring->SetActive(cue_->isRound);
   const Rect all = Self()->LocalRect();
-  Place(blinds[0], {all.min, {opening.min.x, all.max.y}});
-  Place(blinds[1], {{opening.max.x, all.min.y}, all.max});
-  Place(blinds[2], {{opening.min.x, all.min.y}, {opening.max.x, opening.min.y}});
-  Place(blinds[3], {{opening.min.x, opening.max.y}, {opening.max.x, all.max.y}});
+  PlaceAround(blinds, all, opening);
+  PlaceAround(guards, all, button);
   Place(frame, opening);
   Place(ring, opening);
 

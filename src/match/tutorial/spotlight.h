@@ -44,6 +44,9 @@ class Spotlight : public Component {
 
   Ref<CanvasGroup> shade;             // Holds all of the below.
   std::array<Ref<Object>, 4> blinds;  // Left, right, below and above the opening.
+  // Unseen, in the same places around the lit button itself, so that a neighbour reaching into the opening's margin
+  // takes no press.
+  std::array<Ref<Object>, 4> guards;
   Ref<Object> frame, hand, bubble;
   Ref<Object> ring;  // The frame of a round opening, with the shade of its corners.
   Ref<Text> caption;
@@ -52,7 +55,7 @@ class Spotlight : public Component {
   std::vector<Ref<Button>> FindButtons() const;
   void Light(Ref<Button> button);
   void FitBubble();
-  void Surround(Rect opening);
+  void Surround(Rect button, Rect opening);
   void End();
 
   std::optional<Cue> cue_;

@@ -52,6 +52,11 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   const auto spotlight = root->Add<Spotlight>();
   const auto shade = Page(root, "Spotlight").Hidden().Into(spotlight->shade);
   for (Ref<Object>& blind : spotlight->blinds) blind = Dimmer(shade, kShadeOpacity).At(0, 0);
+  for (Ref<Object>& guard : spotlight->guards) {
+    const auto catcher = Picture(shade, {}).Tint(kClear).Named("Guard");
+    catcher->raycastTarget = true;
+    guard = catcher;
+  }
 
   spotlight->frame = Group(shade);
   Picture(spotlight->frame, "ui/frame").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);

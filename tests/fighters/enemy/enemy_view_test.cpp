@@ -80,8 +80,12 @@ TEST_F(EnemyViewTest, APauseIgnoresHitsAndTheGuideOnlyCountsThem) {
   view->isChangeMap = false;
   manager->isNewTutorial = true;
   Hit(10);
+  // While the guide waits for the transformation, the hero's shots still in flight hurt nobody.
+  manager->isNewTutorial = false;
+  manager->isTut_Transform = true;
+  Hit(10);
   EXPECT_EQ(First()->heath, 1000);
-  EXPECT_EQ(view->CountCombo(), 1);
+  EXPECT_EQ(view->CountCombo(), 2);
 }
 
 TEST_F(EnemyViewTest, AStunHoldsItAndNeverLeavesTheScreenWhite) {

@@ -165,6 +165,15 @@ TEST_F(SettlementTest, DoubleCoinsBoughtAfterTheVideoBonusAddToIt) {
   EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(7 + 2 * manager->goldAll));
 }
 
+TEST_F(SettlementTest, AWinMarksTheFirstMatchGuideDone) {
+  Prefs::SetInt("tutorial_trans", 0);
+  Enter(0, 0);
+  Settle(true);
+  EXPECT_EQ(Prefs::GetInt("tutorial_trans"), 1);
+  EXPECT_EQ(Prefs::GetInt("_tut_new_2018_"), 1);
+  EXPECT_FALSE(manager->IsFightHeld());
+}
+
 TEST_F(SettlementTest, APackIsOfferedAtItsLevelAndAgainAfterThreeLosses) {
   for (const auto& [won, offered] :
        {std::pair{true, true}, {true, false}, {false, false}, {false, false}, {false, true}}) {
