@@ -37,8 +37,8 @@ constexpr float kBonusLineSeconds = 7;
 std::string BonusLine(const TeammateBonus& bonus) {
   const int percent = RoundToInt(bonus.share * 100);
   std::string line = fmt::format("{}: {} +{}% {}, +{}% {}", ToUpper(Tr(Key::Teammate)), Tr(Key::Bonus), percent,
-                                 Tr(bonus.first), percent, Tr(bonus.second));
-  if (bonus.regenPercent > 0) line += fmt::format(", +{}% {}", bonus.regenPercent, Tr(Key::RegenHP));
+                                 Tr(Key::HP), percent, Tr(Key::Mana));
+  if (bonus.regenPercent > 0) line += fmt::format(", +{}% {}", bonus.regenPercent, Tr(Key::RegenMP));
   if (bonus.shieldPercent > 0) line += fmt::format(", {}% {}", bonus.shieldPercent, Tr(Key::ActiveShield));
   return line;
 }

@@ -4,26 +4,25 @@
 #include <array>
 
 #include "profile/hero.h"
-#include "profile/text/key.h"
 
 namespace dusk {
 
+// A teammate adds to the hero's health and ki, and never to his damage, so that is all that the screens may promise.
 struct TeammateBonus {
   float share;  // of health and ki
   float regenShare;
   int shieldSeconds;
-  // What the line at the start of the match announces.
-  Key first, second;
+  // As the line at the start of the match announces them.
   int regenPercent, shieldPercent;
 };
 
 inline constexpr std::array<TeammateBonus, kTeammateCount> kTeammateBonuses{{
-    {0.1f, 0, 0, Key::HP, Key::DMG, 0, 0},
-    {0.4f, 0.01f, 0, Key::HP, Key::Mana, 1, 0},
-    {0.45f, 0.02f, 0, Key::HP, Key::DMG, 2, 0},
-    {0.5f, 0.02f, 3, Key::DMG, Key::HP, 2, 10},
-    {0.7f, 0.03f, 4, Key::DMG, Key::HP, 2, 20},
-    {1, 0.03f, 5, Key::DMG, Key::HP, 2, 30},
+    {0.1f, 0, 0, 0, 0},
+    {0.4f, 0.01f, 0, 1, 0},
+    {0.45f, 0.02f, 0, 2, 0},
+    {0.5f, 0.02f, 3, 2, 10},
+    {0.7f, 0.03f, 4, 2, 20},
+    {1, 0.03f, 5, 2, 30},
 }};
 
 }  // namespace dusk

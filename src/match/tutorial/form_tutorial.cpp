@@ -8,21 +8,22 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/game_view.h"
+#include "profile/text/tr.h"
 
 namespace dusk {
 namespace {
 
 constexpr float kSkipDelaySeconds = 2;
 
-constexpr std::array<const char*, FormTutorial::kPageCount> kTexts{
-    "TAP To Perform Melee Attack", "Tap To Buy Transform Heroes", "Tap To Transform Hero"};
+constexpr std::array<const char*, FormTutorial::kPageCount> kTexts{"lesson.tap_melee", "lesson.tap_buy_transform",
+                                                                   "lesson.tap_transform"};
 
 }  // namespace
 
 void FormTutorial::Open() {
   FormBase::Open();
   if (indexVideo >= 0 && indexVideo < kPageCount) {
-    txt_infor->text = kTexts[indexVideo];
+    txt_infor->text = Tr(Phrase(kTexts[indexVideo]));
     anim->Play(kStates[indexVideo]);
   }
   After(kSkipDelaySeconds, [this] { btnSkip->Self()->SetActive(true); });

@@ -89,7 +89,7 @@ Routine FormFreeCoins::DisableButtonForSeconds(Ref<Object> button, float seconds
 }
 
 void FormFreeCoins::ShowRated() {
-  txtRate->text = "Rated";
+  txtRate->text = ToUpper(Tr(Phrase("rewards.rated")));
   btnRate->interactable = false;
 }
 

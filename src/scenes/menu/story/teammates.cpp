@@ -29,7 +29,7 @@ Ref<Object> AddPreview(Ref<Object> stage, int id) {
   };
   const TeammateBonus& bonus = kTeammateBonuses[id];
   addLine(Icon::Heart, Key::HP, "+", RoundToInt(bonus.share * 100));
-  addLine(Icon::Power, Key::DMG, "+", RoundToInt(bonus.share * 100));
+  addLine(Icon::Ki, Key::Mana, "+", RoundToInt(bonus.share * 100));
   addLine(Icon::Ki, Key::RegenMP, "+", RoundToInt(bonus.regenShare * 100));
   addLine(Icon::Shield, Key::ActiveShield, "", bonus.shieldPercent);
   return preview;
