@@ -11,6 +11,8 @@
 #include "playtest/commands.h"
 #include "playtest/run.h"
 #include "playtest/survey.h"
+#include "playtest/wording.h"
+#include "profile/text/localization_manager.h"
 
 namespace dusk::playtest {
 namespace {
@@ -21,6 +23,9 @@ std::string FaultOf(const Text& label) {
   const auto fault = [&](const std::string& what) { return fmt::format("\"{}\" {}", label.PlainText(), what); };
   if (label.text.find("Localized text not found") != std::string::npos) return fault("is not translated");
   if (label.HasMissingGlyph()) return fault("lacks a glyph");
+  const Ref<LocalizationManager> service = LocalizationManager::instance;
+  const LanguageChoose language = service ? service->GetCurrentLanguage() : LanguageChoose::English;
+  if (const std::string english = EnglishFault(label.PlainText(), language); !english.empty()) return fault(english);
   if (!label.Overflows()) return {};
   const Vec2 needed = label.FittedSize(), box = label.Owner().Size();
   return fault(fmt::format("needs {:.0f}x{:.0f} at size {:.0f}, in a box of {:.0f}x{:.0f}", needed.x, needed.y,

@@ -72,12 +72,14 @@ void BuildKeysDemo(Ref<Object> root, Ref<Guide> guide) {
   const auto demo = Group(root).Fill();
   ShowWhile(demo, [guide] { return guide->idGuide == Guide::kFarewell; });
   const auto row = Row(DemoWindow(demo, Phrase("lesson.how_to_shoot")), 40);
+  // The key caps as the buttons wear them.
   const struct {
-    const char *key, *art;
+    Words key;
+    const char* art;
     Phrase name;
   } skills[]{
       {"W", "single", Phrase("lesson.single_shot")},
-      {"SPACE", "multi", Phrase("lesson.multi_shot")},
+      {Upper(Phrase("battle.space_key")), "multi", Phrase("lesson.multi_shot")},
       {"Q", "special_1", Phrase("lesson.special")},
   };
   for (const auto& [key, art, name] : skills) {
