@@ -15,15 +15,15 @@ namespace {
 
 constexpr float kSkipDelaySeconds = 2;
 
-constexpr std::array<const char*, FormTutorial::kPageCount> kTexts{"lesson.tap_melee", "lesson.tap_buy_transform",
-                                                                   "lesson.tap_transform"};
+const std::array<Phrase, FormTutorial::kPageCount> kTexts{
+    Phrase("lesson.tap_melee"), Phrase("lesson.tap_buy_transform"), Phrase("lesson.tap_transform")};
 
 }  // namespace
 
 void FormTutorial::Open() {
   FormBase::Open();
   if (indexVideo >= 0 && indexVideo < kPageCount) {
-    txt_infor->text = Tr(Phrase(kTexts[indexVideo]));
+    txt_infor->text = Tr(kTexts[indexVideo]);
     anim->Play(kStates[indexVideo]);
   }
   After(kSkipDelaySeconds, [this] { btnSkip->Self()->SetActive(true); });
