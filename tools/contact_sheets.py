@@ -22,11 +22,12 @@ KINDS_PER_SHEET = 6
 # The moments at which an animation, an action or an attack is shown, in seconds.
 HERO_POSES = {"idle_2": [0.3], "move_up": [0.3], "move_down": [0.3], "block": [0.3], "tu_skill_1": [0.3], "skill_1": [0.3],
               "skill_2": [0.12], "skill_3": [0.03, 0.2], "tu_skill_4": [0.3], "skill_4": [0.08, 0.3], "tu_skill_more": [0.3],
-              "skill_more": [0.65], "skill_melee_1": [0.17, 0.47], "skill_melee_2": [0.17, 0.47], "skill_melee_3": [0.3],
+              "skill_more": [0.65], "skill_melee_1": [0.1, 0.16], "skill_melee_2": [0.12, 0.18],
+              "skill_melee_3": [0.1, 0.12, 0.16, 0.18],
               "transform": [0.28, 0.45]}
 ENEMY_POSES = {"idle": [0.5], "skill_1": [0.4, 0.55], "skill_2": [0.3, 0.45], "tu_skill_3": [0.3], "skill_3": [0.55]}
 ACTIONS = {"special 1": (1, [1, 1.85]), "single": (2, [0.25, 0.65]), "multi": (3, [0.45, 0.85]), "special 2": (4, [2.5, 3.6, 5]),
-           "melee": (5, [0.2, 0.5]), "transform": (6, [0.2, 0.45]), "final": (7, [1.35, 2.1, 3.1])}
+           "melee": (5, [0.14, 0.36, 0.6]), "transform": (6, [0.2, 0.45]), "final": (7, [1.35, 2.1, 3.1])}
 ATTACKS = {1: [1.95], 2: [2.1], 3: [0.7, 1.65, 2.7]}
 REST_SECONDS = 4
 

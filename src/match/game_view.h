@@ -99,7 +99,8 @@ class GameView : public NotificationReceiver {
   float Mana = 0, MaxManaPL = 0;
   float xMin = -8.19f, xMax = 4.43f, yMin = -6, yMax = 6;
   Vec3 vt_Atkmelee{0, 0, 0};
-  bool isSkill = false, isHitted = false, isBlock = false;
+  bool isSkill = false, isBlock = false;
+  bool isHitted = false;  // The hero's current melee strike has landed.
 
   // The teammate.
   int kiSelected = -1;

@@ -21,9 +21,11 @@ TEST_F(HeroRigs, ActionsFireTheirEventsInOrder) {
       {casters, "skill_3", {"attack_3", "to_idle"}},
       {heroes, "skill_4", {"attack_4", "to_idle"}},
       {heroes, "transform", {"transform", "to_idle"}},
-      // The dash back ends a melee; an earlier "to_idle" would free the hero beside the enemy.
-      {heroes, "skill_melee_1", {}},
-      {heroes, "skill_melee_2", {}},
+      // Each strike of a combo hands on to the next; the dash back ends a melee, and an earlier "to_idle" would free
+      // the hero beside the enemy.
+      {heroes, "skill_melee_1", {"change_melee_2"}},
+      {heroes, "skill_melee_2", {"change_melee_3"}},
+      {heroes, "skill_melee_3", {}},
       // Only Morrin's final has a charged shot to release.
       {{"heroes/morrin"}, "skill_more", {"attack_skill_more", "to_idle"}},
       {{"heroes/tarok", "heroes/oltar", "heroes/brask"}, "skill_more", {"to_idle"}},

@@ -71,6 +71,7 @@ void EnemyView::OnContact(const Contact& contact) {
   } else if (tag == tags::kHeroFinal) {
     TakeDamage(share(attacker.dameSkillSpecial3), Vec2(Self()->Position()), false, false, false, /*isSpecial3=*/true);
   } else if (tag == tags::kHeroMelee) {
+    gameView->isHitted = true;  // the strike landed, and the combo goes on
     camShake->ShakeCamera(kShakeDegrees, kMeleeShakeSeconds);
     TakeDamage(share(attacker.dameSkillMelee), contact.point, false, /*isAtkMelee=*/true, false, false);
   }

@@ -160,9 +160,6 @@ void HandlerPlayer::Special2() {
 void HandlerPlayer::Melee() {
   PlayerView& hero = *playerView;
   hero.isAttackMelee = true;
-  // A dash that follows at once begins its blows anew.
-  hero.ControlCollision(false, false, false, false);
-  hero.ControlCollision(true, true, true, true);
   LightHands();
   hero.camShake->ShowVeil(true);
   StartRoutine(Teleport());
@@ -218,13 +215,23 @@ Routine HandlerPlayer::Teleport() {
   vanish();
   MoveTo(Self(), {Vec2(gameView->vt_Atkmelee), 0}, kDashSeconds).Ease(Ease::Linear);
   const bool punches = gameView->rdScript->RandomTwoSetElement(50, 50) == 0;
-  playerView->ChangeAnimation(punches ? HeroAnimation::Melee1 : HeroAnimation::Melee2, false);
+  BeginStrike(punches ? HeroAnimation::Melee1 : HeroAnimation::Melee2);
 
   co_await Seconds(kMeleeSeconds);
   vanish();
   Tweens::Kill(Self());
   playerView->ReturnFromMelee();
   if (!IsInSkill()) playerView->ReturnToIdle();
+}
+
+// The punches strike with the hands, the kicks with the legs and the last blow of a combo with all four. A strike
+// that follows at once begins its blows anew, and has to land by itself for the combo to go on.
+void HandlerPlayer::BeginStrike(HeroAnimation strike) {
+  const bool hands = strike != HeroAnimation::Melee2, legs = strike != HeroAnimation::Melee1;
+  gameView->isHitted = false;
+  playerView->ControlCollision(false, false, false, false);
+  playerView->ControlCollision(hands, hands, legs, legs);
+  playerView->ChangeAnimation(strike, false);
 }
 
 void HandlerPlayer::AbandonAction() {

@@ -70,6 +70,7 @@ class HandlerPlayer : public NotificationReceiver {
   Routine PlayLater(float seconds, HeroAnimation animation);
   Routine ShakeLater();
   Routine Teleport();
+  void BeginStrike(HeroAnimation strike);
 
   // Events (handler_player_events.cpp).
   void EndSkill();
@@ -77,7 +78,7 @@ class HandlerPlayer : public NotificationReceiver {
   void ReleaseShots(int skill);
   void ReleaseSpecial2();
   void ReleaseFinal();
-  void ContinueCombo(HeroAnimation animation, bool withHands, bool goesOn);
+  void ContinueCombo(HeroAnimation strike, bool goesOn);
   Vec3 AimPoint() const;
 
   // Transformation (handler_player_transform.cpp).

@@ -36,10 +36,10 @@ void HandlerPlayer::HandleEvent(std::string_view event) {
   if (event == "attack_4") return ReleaseSpecial2();
   if (event == "attack_skill_more") return ReleaseFinal();
   if (event == "transform") return ShowTransformation();
-  if (event == "change_melee_2") return ContinueCombo(HeroAnimation::Melee2, false, gameView->isHitted);
+  if (event == "change_melee_2") return ContinueCombo(HeroAnimation::Melee2, gameView->isHitted);
   if (event == "change_melee_3") {
     if (!playerView->isSpecialSkill) Time::SetScale(1);
-    return ContinueCombo(HeroAnimation::Melee3, true, playerView->isSpecialSkill || gameView->isHitted);
+    return ContinueCombo(HeroAnimation::Melee3, playerView->isSpecialSkill || gameView->isHitted);
   }
   if (event == "tu_skill") gameView->isSkill = true;
 }
@@ -100,10 +100,10 @@ void HandlerPlayer::ReleaseFinal() {
   playerView->camShake->ShakeCamera(20, 2);
 }
 
-void HandlerPlayer::ContinueCombo(HeroAnimation animation, bool withHands, bool goesOn) {
+// A strike that missed ends the combo; the hero waits beside the enemy until the dash takes it back.
+void HandlerPlayer::ContinueCombo(HeroAnimation strike, bool goesOn) {
   if (!goesOn) return playerView->ChangeAnimation(HeroAnimation::Idle1, true);
-  playerView->ControlCollision(withHands, withHands, true, true);
-  playerView->ChangeAnimation(animation, false);
+  BeginStrike(strike);
 }
 
 // Beyond the right edge, in line with the first enemy.

@@ -37,16 +37,17 @@ constexpr Vec2 kBodySize{0.7f, 1.9f};
 constexpr Color kHurtTint = Color::Hex(0xff8a8a);
 constexpr int kBehind = order::kHero - 2, kInFront = order::kHero + 2;
 
-// The blows of one melee dash, in step with its animations. Each sweeps a slash across the enemy.
+// The blows of one melee strike, counted from its start, in step with its animations: the punches land with the hands,
+// the kicks with the legs, and the last strike of a combo lands all four in turn. Each sweeps a slash across the enemy.
 struct Blow {
   Ref<Object> PlayerView::*limb;
   float seconds, height, turn;
 };
 constexpr Blow kBlows[] = {
-    {&PlayerView::coll_HandL, 0.14f, 0.3f, -25},
-    {&PlayerView::coll_HandR, 0.28f, 0.1f, 20},
-    {&PlayerView::coll_LegL, 0.42f, -0.3f, -50},
-    {&PlayerView::collLegR, 0.5f, 0.4f, 45},
+    {&PlayerView::coll_HandL, 0.1f, 0.3f, -25},
+    {&PlayerView::coll_HandR, 0.16f, 0.1f, 20},
+    {&PlayerView::coll_LegL, 0.12f, -0.3f, -50},
+    {&PlayerView::collLegR, 0.18f, 0.4f, 45},
 };
 
 Ref<Object> HandGlow(Ref<Skeleton> figure, std::string_view bone, float size, Color light) {

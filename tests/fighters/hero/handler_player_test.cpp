@@ -11,7 +11,7 @@ TEST_F(HeroActions, EveryActionOfEveryHeroLandsItsBlowsEndsAndLeavesNothingBehin
   struct Case {
     int action, leastBlows, mostBlows;
   };
-  constexpr Case kCases[] = {{kActionSingleShot, 1, 1}, {kActionMultiShot, 1, 5}, {kActionMelee, 4, 4},
+  constexpr Case kCases[] = {{kActionSingleShot, 1, 1}, {kActionMultiShot, 1, 5}, {kActionMelee, 6, 8},
                              {kActionSpecial1, 4, 4},   {kActionSpecial2, 5, 6},  {kActionFinal, 5, 5}};
   const auto objectCount = [] { return Object::FindAll<Graphic>().size(); };
   for (int id = 1; id <= kPlayableHeroCount; ++id) {
@@ -29,6 +29,42 @@ TEST_F(HeroActions, EveryActionOfEveryHeroLandsItsBlowsEndsAndLeavesNothingBehin
       EXPECT_TRUE(hero->capsulecoll->IsEnabled());
       EXPECT_LE(objectCount(), before + 2);  // the sky's drifting pieces come and go
     }
+  }
+}
+
+TEST_F(HeroActions, AMeleeComboStepsToItsNextStrikeOnlyWhileItsStrikesLand) {
+  constexpr Vec3 kOutOfReach{5, 8, 0};
+  for (const std::size_t landing : {0, 1, 3}) {
+    SCOPED_TRACE(fmt::format("{} strikes land", landing));
+    BeginAs(2);
+    view->SetCountCombo(0);
+    hero->ActionSkill(kActionMelee);
+    std::vector<std::string> strikes;
+    bool waitsBesideTheEnemy = false;
+    for (int frame = 0; frame < 39; ++frame) {
+      Frames(1);
+      const std::string& now = hero->nameAnimation;
+      if (now.starts_with("skill_melee") && (strikes.empty() || strikes.back() != now)) {
+        strikes.push_back(now);
+        if (strikes.size() > landing) foe->Self()->SetPosition(kOutOfReach);
+      }
+      waitsBesideTheEnemy |= now == "idle_1";
+    }
+    // The dash opens with either of the first two strikes, and the last one ends the combo.
+    const bool opensWithPunches = strikes.at(0) == "skill_melee_1";
+    const std::vector<std::string> combo =
+        opensWithPunches ? std::vector<std::string>{"skill_melee_1", "skill_melee_2", "skill_melee_3"}
+                         : std::vector<std::string>{"skill_melee_2", "skill_melee_3"};
+    const std::size_t played = std::min(landing + 1, combo.size());
+    EXPECT_EQ(strikes, std::vector(combo.begin(), combo.begin() + static_cast<std::ptrdiff_t>(played)));
+    // Punches and kicks land two blows, the last strike four.
+    int blows = 0;
+    for (std::size_t i = 0; i < std::min(landing, played); ++i) blows += combo[i] == "skill_melee_3" ? 4 : 2;
+    EXPECT_EQ(view->CountCombo(), blows);
+    EXPECT_EQ(waitsBesideTheEnemy, landing + 1 < combo.size());
+    Play(0.5f);
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(hero->Self()->Position(), kHeroPlace);
   }
 }
 
