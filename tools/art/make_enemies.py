@@ -16,6 +16,7 @@ INK = "#17122b"
 MARGIN = 5
 OUTSIDE_PORTRAIT = {"weapon", "hand", "hand_back", "wing_back"}
 TEXELS_PER_PIXEL = 1.5
+REGENERATION_SECONDS = 0.8
 BLUR = '<filter id="blur" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="2"/></filter>'
 GLOW = ('<radialGradient id="glow"><stop stop-color="#fff"/><stop offset=".3" stop-color="#fff" stop-opacity=".5"/>'
         '<stop offset=".65" stop-color="#fff" stop-opacity=".12"/>'
@@ -106,7 +107,13 @@ def write_portrait(path, layers, frame, light):
     write_svg(path, (0, 0, 200, 200), body, "")
 
 
-def dress(out, name, kind, plan, colours):
+def regenerating(animation):
+    """The first skill of a kind that wins back health: it does so as it recovers from the shot."""
+    events = sorted([*animation["events"], [REGENERATION_SECONDS, "to_regenhealth"]])
+    return animation | {"events": events}
+
+
+def dress(out, name, kind, plan, colours, regenerates=False):
     """Writes the sprites and the rig of one kind, and returns its figure as SVG layers, back to front."""
     folder = f"enemies/{kind['plan']}"
     rig = json.loads((ASSETS / f"rigs/{folder}.json").read_text())
@@ -134,8 +141,10 @@ def dress(out, name, kind, plan, colours):
             write_svg(out / f"art/{folder}/{name}_{part}.svg", box, body,
                       f'data-pivot="0 0" data-scale="{TEXELS_PER_PIXEL}"')
             skin[slot["name"]] = {"sprite": f"{folder}/{name}_{part}"} | attachment
-    write(out / f"rigs/enemies/{name}.json", json.dumps(
-        {"extends": folder, "bones": [bones[bone] for bone in ["root", *changes]], "skins": {"default": skin}}))
+    own = {"extends": folder, "bones": [bones[bone] for bone in ["root", *changes]], "skins": {"default": skin}}
+    if regenerates:
+        own["animations"] = {"skill_1": regenerating(rig["animations"]["skill_1"])}
+    write(out / f"rigs/enemies/{name}.json", json.dumps(own))
     return layers
 
 
@@ -148,7 +157,8 @@ def main(out):
         record = records[kind["id"]]
         plan = cast["plans"][kind["plan"]]
         colours = cast["colours"] | kind["colours"] | {"light": record["glow"]}
-        layers = dress(out, kind.get("companion", f"kind_{kind['id']}"), kind, plan, colours)
+        regenerates = "companion" not in kind and "regenerates" in record
+        layers = dress(out, kind.get("companion", f"kind_{kind['id']}"), kind, plan, colours, regenerates)
         if "companion" not in kind:
             frame = [value * kind["size"] for value in kind.get("portrait", plan["portrait"])]
             write_portrait(out / f"art/portraits/enemies/enemy_{kind['id']}.svg", layers, frame, colours["light"])

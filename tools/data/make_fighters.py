@@ -13,7 +13,7 @@ AIMED, FALLING_VOLLEY, PAIR = 1, 2, 3
 FLIGHT_UNITS = 22  # from the rearmost enemy to beyond the widest screen
 
 
-def skill(kind, position, attack):
+def skill(kind, position, attack, regenerates):
     return {
         "id": position,
         "indexSkill": 3 * kind + position,
@@ -21,7 +21,8 @@ def skill(kind, position, attack):
         "timedelay": attack.get("interval", 0),
         "timedir": attack.get("seconds") or round(FLIGHT_UNITS / attack["speed"], 2),
         "countAction": attack.get("repeats", 1),
-        "dame": 0,
+        # The first skill of a kind that regenerates holds the share of its health that it wins back, in percent.
+        "dame": regenerates if position == 0 else 0,
         "percent": 0,
     }
 
@@ -29,7 +30,8 @@ def skill(kind, position, attack):
 def main():
     document = json.loads((DATA / "_source/heroes.json").read_text())
     document["levelEnemy"] = [
-        {"name": kind["name"], "skill": [skill(number, at, ATTACKS[name]) for at, name in enumerate(kind["attacks"])]}
+        {"name": kind["name"],
+         "skill": [skill(number, at, ATTACKS[name], kind.get("regenerates", 0)) for at, name in enumerate(kind["attacks"])]}
         for number, kind in enumerate(json.loads((DATA / "enemy_kinds.json").read_text()))
     ]
     out = Path(sys.argv[1]) / "data"

@@ -42,6 +42,8 @@ class EnemyView : public NotificationReceiver {
   // Draws one of its skills by weight and starts it.
   void SetAttack();
   void TakeDamage(float damage, Vec2 point, bool isSpecial, bool isAtkMelee, bool is_Skill2, bool isSpecial3);
+  // Health won back counts in the wave's pool as lost health does, up to the enemy's starting health.
+  void RegainHealth(float amount);
   // Sets its timers back to where a new enemy's stand.
   Routine ResetAfterHit(float seconds);
   Routine IEDestroyEffHit(Ref<Object> effect);

@@ -102,6 +102,14 @@ void EnemyView::LoseHealth(float damage) {
   if (pool < 1) pool = heath = 0;
 }
 
+void EnemyView::RegainHealth(float amount) {
+  if (isDead_ || gameManager->isEndGame) return;
+  amount = std::min(amount, healthDefault - heath);
+  heath += amount;
+  gameView->HealthEnemy = std::min(gameView->HealthEnemy + amount, gameView->MaxHealthEnemy);
+  if (myHealth) myHealth->SetHealth(heath / healthDefault * 100);
+}
+
 void EnemyView::SettleWave(bool isSpecial) {
   const bool isLastWave = gameView->WaveCurrent == gameView->MaxWave;
   if (gameView->HealthEnemy <= 0) return isLastWave ? gameView->WinMatch() : gameView->AdvanceWave();

@@ -163,12 +163,13 @@ void HandlerEnemy::FireThird() {
   }
 }
 
-// Only its own health rises: neither the wave's pool nor its bar follows.
+// A kind's health grows from level to level, so the first skill of a kind that regenerates gives the share of its
+// starting health that it wins back, in percent.
 void HandlerEnemy::Regenerate() {
   EnemyView& enemy = *enemyView;
   Destroy(Instantiate(enemy.gameView->actionSkill->eff_RegenHealth, Self()->Position() - Vec3(0, 1, 0)), 1);
   PlayEffect(EnemySound::kSkill3);
-  enemy.heath = std::min(enemy.heath + std::trunc(SkillOf(enemy, 0).dame), enemy.healthDefault);
+  enemy.RegainHealth(std::trunc(enemy.healthDefault * SkillOf(enemy, 0).dame / 100));
 }
 
 void HandlerEnemy::EndSkill() {

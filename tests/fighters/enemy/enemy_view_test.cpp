@@ -138,15 +138,32 @@ TEST_F(EnemyViewTest, ItsWeightsChooseTheSkill) {
   EXPECT_EQ(enemy->nameAnimation, "skill_1");
 }
 
-TEST_F(EnemyViewTest, RegenerationStopsAtItsFullHealth) {
-  Begin();
-  First()->enemy.lstSkill[0].coreSkill.dame = 70;
+TEST_F(EnemyViewTest, RegenerationWinsBackAShareOfItsHealthInItsBarAndTheWavesPoolUpToItsFullHealth) {
+  Begin({{1, 1000}, {1, 1000}});
+  First()->enemy.lstSkill[0].coreSkill.dame = 7;
   Hit(100);
   for (const float expected : {970.f, 1000.f}) {
     First()->handlerEnemy->HandleEvent("to_regenhealth");
     EXPECT_EQ(First()->heath, expected);
+    EXPECT_EQ(view->HealthEnemy, 1000 + expected);
+    EXPECT_NEAR(First()->myHealth->healthBar->fillAmount, expected / 1000, 1e-5f);
   }
-  EXPECT_EQ(view->HealthEnemy, 900);
+}
+
+TEST_F(EnemyViewTest, TheKindsThatRegenerateDoSoAfterTheirFirstSkill) {
+  // A Tusker does not; a Tattershade and a Shrine Lamp do.
+  const std::pair<int, bool> kCases[] = {{EnemyId::kTusker, false}, {7, true}, {13, true}};
+  for (const auto& [kind, regenerates] : kCases) {
+    Begin({{1, 1000, kind}});
+    const Ref<EnemyView> enemy = First();
+    enemy->canMove = 0;
+    Hit(500);
+    enemy->PercentSkill2 = enemy->PercentSkill3 = 0;
+    enemy->SetAttack();
+    Play(2.5f);
+    EXPECT_EQ(enemy->nameAnimation, "idle") << kind;
+    EXPECT_EQ(enemy->heath > 500, regenerates) << kind;
+  }
 }
 
 TEST_F(EnemyViewTest, ThePetFollowsAndOpensFireAfterTenSeconds) {
