@@ -19,6 +19,8 @@ void Kill(Run& run, const Line&) {
 
 void Doom(Run& run, const Line& line) { run.Playing().KillLater(ToInt(line.Number(0)), ToInt(line.Number(1))); }
 
+void Close(Run& run, const Line& line) { run.Playing().CloseAfter(ToInt(line.Number(0))); }
+
 void Scene(Run& run, const Line& line) {
   Session& session = run.Playing();
   Scenes::Load(line.arguments[0]);
@@ -28,8 +30,8 @@ void Scene(Run& run, const Line& line) {
 void Allow(Run& run, const Line& line) { run.allowedErrors.push_back(line.TextFrom(0)); }
 
 constexpr Command kCommands[] = {
-    {"launch", Launch},    {"quit", Quit},           {"kill", Kill}, {"doom FRAME MICROSECONDS", Doom},
-    {"scene NAME", Scene}, {"allow TEXT...", Allow},
+    {"launch", Launch},     {"quit", Quit},        {"kill", Kill},           {"doom FRAME MICROSECONDS", Doom},
+    {"close FRAME", Close}, {"scene NAME", Scene}, {"allow TEXT...", Allow},
 };
 
 }  // namespace

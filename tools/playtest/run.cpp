@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "playtest/commands.h"
@@ -100,6 +101,7 @@ void Run::Launch() {
   if (session) throw Failure("the game is already running; `quit` it first");
   std::fflush(nullptr);
   shared->handover[0] = '\0';
+  shared->framesBegun = shared->framesEnded = 0;
   const pid_t child = fork();
   if (child < 0) throw Failure(fmt::format("cannot start a process: {}", std::strerror(errno)));
   if (child == 0) {
@@ -113,7 +115,10 @@ void Run::Launch() {
 
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  if (WIFSIGNALED(status)) throw Failure(fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+  if (WIFSIGNALED(status)) {
+    throw Failure(fmt::format("the game crashed: {} (frames begun {}, ended {})", strsignal(WTERMSIG(status)),
+                              shared->framesBegun, shared->framesEnded));
+  }
   if (WEXITSTATUS(status) == kExplainedFailureStatus) throw ExplainedFailure();
   if (status != 0 || shared->handover[0] == '\0')
     throw Failure(fmt::format("the game exited with status {}", WEXITSTATUS(status)));
@@ -125,6 +130,11 @@ void Run::EndProcess() {
   if (handover.size() >= sizeof shared->handover) throw Failure("the script remembers too much");
   std::memcpy(shared->handover, handover.c_str(), handover.size() + 1);
   Exit(EXIT_SUCCESS);
+}
+
+void Run::EndScript() {
+  shared->nextLine = std::numeric_limits<size_t>::max();
+  EndProcess();
 }
 
 bool RunScript(const Script& script, Options options) {

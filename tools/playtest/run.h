@@ -23,6 +23,8 @@ struct Run {
   void Launch();
   // Ends the child, without any of the game's closing calls.
   [[noreturn]] void EndProcess();
+  // Ends the child and the script, which has held.
+  [[noreturn]] void EndScript();
 
   const Options options;
   VirtualClock clock;
@@ -35,6 +37,8 @@ struct Run {
   // Memory that parent and child share.
   struct Shared {
     size_t nextLine = 0;
+    // Of the running launch, so that a kill can be told with the frame that it fell in.
+    std::int64_t framesBegun = 0, framesEnded = 0;
     char handover[1 << 20];
   };
   Shared* shared = nullptr;

@@ -93,14 +93,20 @@ void Session::FailOnErrors() {
 void Session::Step() {
   if (engine_->HasQuit()) throw Failure("the game has closed itself");
   run_.clock.AdvanceFrame();
-  if (++frames_ == doom_.frame) SendKillAfter(doom_.microseconds);
+  run_.shared->framesBegun = ++frames_;
+  if (frames_ == doom_.frame) SendKillAfter(doom_.microseconds);
   const int scenesBefore = Scenes::LoadCount();
   const auto start = Stopwatch::now();
   engine_->Step();
+  run_.shared->framesEnded = frames_;
   measures_.stepMs.push_back(MillisecondsSince(start));
   if (Scenes::LoadCount() != scenesBefore)
     measures_.sceneMsMax = std::max(measures_.sceneMsMax, measures_.stepMs.back());
   if (journalled_ && *journalled_ != Prefs::Get().All()) WriteJournal();
+  if (frames_ == closingFrame_) {
+    Quit();
+    run_.EndScript();
+  }
 
   if (window_) {
     Renderer::Get().Draw(*window_);

@@ -38,6 +38,8 @@ class Session {
   void StartJournal();
   // Has the system kill the process, that long after that frame of the session has begun.
   void KillLater(std::int64_t frame, int microseconds) { doom_ = {frame, microseconds}; }
+  // Quits the game at the end of that frame of the session, and ends the script there.
+  void CloseAfter(std::int64_t frame) { closingFrame_ = frame; }
 
   void SavePng(const std::string& path);
   // One line of JSON on the frames since the last call.
@@ -72,6 +74,7 @@ class Session {
   std::int64_t frames_ = 0;
   std::optional<Prefs::Values> journalled_;
   Doom doom_;
+  std::int64_t closingFrame_ = -1;
 };
 
 }  // namespace dusk::playtest
