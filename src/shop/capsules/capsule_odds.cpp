@@ -1,6 +1,7 @@
 #include "shop/capsules/capsule_odds.h"
 
 #include "core/random/random_by_weight.h"
+#include "core/scene/singleton.h"
 #include "core/settings/stored.h"
 #include "engine/store/prefs.h"
 
@@ -50,7 +51,11 @@ void CapsuleOdds::LoadSpending() { costItem = Prefs::GetInt(SpendingOf(Type).key
 void CapsuleOdds::CountOpening() { costItem = SaturatingAdd(costItem, SpendingOf(Type).perOpening); }
 void CapsuleOdds::SaveSpending() const { Prefs::SetInt(SpendingOf(Type).key, costItem); }
 
-void CapsuleSpendingReset::OnApplicationQuit() {
+void CapsuleSpendingReset::Awake() {
+  if (KeepFirstInstance(instance, this)) Clear();
+}
+
+void CapsuleSpendingReset::Clear() {
   for (const Spending& spending : kSpending) Prefs::SetInt(spending.key, 0);
 }
 

@@ -40,10 +40,17 @@ class CapsuleOdds {
   int costItem = 0;
 };
 
-// Spending counts for one sitting only. This clears it at quit, so it belongs on an object that is always active.
+// Spending counts for one sitting only. This clears it at quit, and as the sitting begins for one that a kill has
+// ended; each scene has one, and the first of a sitting outlives its scene.
 class CapsuleSpendingReset : public Component {
  public:
-  void OnApplicationQuit() override;
+  static inline Ref<CapsuleSpendingReset> instance;
+
+  void Awake() override;
+  void OnApplicationQuit() override { Clear(); }
+
+ private:
+  static void Clear();
 };
 
 }  // namespace dusk

@@ -37,9 +37,15 @@ void TimerManager::ReadLength() {
   if (seconds > 0) secondToRefill = seconds;
 }
 
-void TimerManager::OnApplicationPause(bool isPaused) { isPaused ? StoredTime::WriteTimestamp(key, end_) : ReadEnd(); }
+void TimerManager::OnApplicationPause(bool isPaused) { isPaused ? SaveEnd() : ReadEnd(); }
 
-void TimerManager::OnApplicationQuit() { StoredTime::WriteTimestamp(key, end_); }
+void TimerManager::OnApplicationQuit() { SaveEnd(); }
+
+// An end that was made up for want of a stored one is not stored: it stands only until a sale starts, which stores its
+// own. A quit then leaves what a kill would.
+void TimerManager::SaveEnd() const {
+  if (Prefs::HasKey(key)) StoredTime::WriteTimestamp(key, end_);
+}
 
 void TimerManager::ResetTime() {
   Log::Debug("reset na");

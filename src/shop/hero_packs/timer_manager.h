@@ -30,6 +30,7 @@ class TimerManager : public Component {
 
  private:
   void ReadEnd();
+  void SaveEnd() const;
   void ReadLength();
 
   DateTime end_;
