@@ -37,6 +37,7 @@ class StoreTest : public EngineTest {
     offer.capsule->probItemsDefault = {};
     offer.capsule->probItemsDefault[kind] = 1;
     offer.capsule->costedItems = {1e9f, 1e9f, 1e9f};
+    offer.capsule->Reset();
   }
 
   Ref<ConfigManager> profile;

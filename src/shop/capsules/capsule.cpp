@@ -1,8 +1,6 @@
 #include "shop/capsules/capsule.h"
 
 #include "core/random/random_by_weight.h"
-#include "match/tutorial/lessons.h"
-#include "services/ks_interface.h"
 #include "shop/capsules/form_capsules.h"
 
 namespace dusk {
@@ -16,28 +14,15 @@ int Capsule::Choose(std::span<const float> probs) { return RandomByWeight::Choos
 
 void Capsule::Open() {
   Self()->SetActive(true);
-  CountOpening();
-  idReward = Draw();
-  if (CapsuleLesson::step == CapsuleLesson::kCapsuleOpening) idReward = CapsuleReward::kTeammate;
   myAnimation->SetOpenCapsule();
-}
-
-// A single opening grants what `Open` drew; a batch draws each of its rewards afresh.
-void Capsule::GrantNext() {
-  if (!myParent->IsBatch()) return myParent->OnrewardCallBack(idReward);
-  idReward = Draw();
-  myParent->OnrewardCallBack(idReward);
-  CountOpening();
-  SaveSpending();
 }
 
 Routine Capsule::Deliver() {
   co_await NextFrame();
-  KS_Interface::Current->LogEventCustom(myParent->IsBatch() ? "OpenCapsule_X10" : "OpenCapsule");
-  GrantNext();
-  while (myParent->OwesRewards()) {
+  myParent->RevealNext();
+  while (myParent->HasRevealsLeft()) {
     co_await Seconds(kBetweenDrawsSeconds);
-    GrantNext();
+    myParent->RevealNext();
   }
   myParent->EndOpening();
 }

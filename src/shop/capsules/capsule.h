@@ -1,4 +1,5 @@
-// One kind of capsule as it is opened: it draws, plays its opening, and hands the rewards to the capsule screen.
+// One kind of capsule as it is opened. It holds the odds that the capsule screen draws with, and plays the opening that
+// reveals what the screen has already granted.
 #pragma once
 
 #include <span>
@@ -16,14 +17,10 @@ class Capsule : public Component, public CapsuleOdds {
  public:
   static int Choose(std::span<const float> probs);
 
-  void Awake() override { Reset(); }
-  void OnEnable() override { LoadSpending(); }
-
+  // Plays the opening.
   virtual void Open();
   // The opening animation has ended.
   virtual void OpenCapsule() { StartRoutine(Deliver()); }
-  // Grants the next reward of the current opening.
-  void GrantNext();
 
   int idReward = 0;
   Ref<AnimationOpenCapsule> myAnimation;

@@ -73,14 +73,6 @@ void FormCapsules::Update() {
   }
 }
 
-// What was paid for is granted, also when the game closes in the middle of the show.
-void FormCapsules::OnApplicationQuit() {
-  if (!OwesRewards()) return;
-  const Ref<Capsule> capsule = OfferOf(idCapsuleCurrent).capsule;
-  if (!capsule->Self()->IsActive()) capsule->Open();
-  while (OwesRewards()) capsule->GrantNext();
-}
-
 void FormCapsules::OpenCapsule(int id) {
   if (isPlaying || (id != kNormalSingle && id != kRareSingle)) return;
   UIManager::ClickIfInMenu();
@@ -126,7 +118,7 @@ bool FormCapsules::PaySingle(Offer& offer) {
 void FormCapsules::BeginOpening(int id) {
   idCapsuleCurrent = id;
   isPlaying = true;
-  rewardsOwed_ = IsBatch() ? kDrawsPerBatch : 1;
+  Settle(*OfferOf(id).capsule);
   CheckFreeOpen();
   ShowTopBar(false);
   stage->SetActive(true);

@@ -1,7 +1,12 @@
 // The capsule screen: normal capsules for coins and rare ones for gems, singly or in a batch. A single one is free
 // once a period, and next takes a capsule that the player owns. It is shown by activating its object.
+//
+// An opening is drawn and granted whole in the frame of its payment, so that a game killed during the show has lost
+// nothing; the show then reveals the draws one by one.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +40,6 @@ class FormCapsules : public Component {
 
   void OnEnable() override;
   void Update() override;
-  void OnApplicationQuit() override;
 
   void OpenCapsule(int id);
   void OpenX10Capsule(int id);
@@ -49,8 +53,11 @@ class FormCapsules : public Component {
 
   // For the capsule that is being opened.
   bool IsBatch() const { return idCapsuleCurrent >= kNormalBatch; }
-  bool OwesRewards() const { return rewardsOwed_ > 0; }
+  // Grants one draw, and keeps what it shows for the show.
   void OnrewardCallBack(int idReward);
+  bool HasRevealsLeft() const { return !reveals_.empty(); }
+  // Shows the next draw, as the opening comes to it.
+  void RevealNext();
   void EndOpening();
 
   Offer normal{BoxType::Normal, Cooldown("time_reloadOpenFreeCapsules"), "times_freeOpenCapsule1"};
@@ -71,10 +78,17 @@ class FormCapsules : public Component {
   static void SetTimeReset(Offer& offer);
   bool PaySingle(Offer& offer);
   void BeginOpening(int id);
+  void Settle(Capsule& capsule);
   Routine OpenAfterPause();
-  void GrantTeammate();
 
-  int rewardsOwed_ = 0;
+  // What one draw shows: a reward in its popup, a teammate newly recruited in theirs, or nothing more.
+  struct Reveal {
+    std::optional<RewardItem> gift;
+    std::optional<int> teammate;
+  };
+  Reveal GrantTeammate();
+
+  std::deque<Reveal> reveals_;  // Of the opening under way, in draw order.
 };
 
 }  // namespace dusk

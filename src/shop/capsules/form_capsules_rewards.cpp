@@ -7,6 +7,8 @@
 #include "profile/config_manager.h"
 #include "rewards/popups/form_gift_teammate.h"
 #include "rewards/reward_item.h"
+#include "services/ks_interface.h"
+#include "shop/capsules/capsule.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/purchase.h"
 
@@ -44,10 +46,28 @@ bool IsLessonWaiting() { return CapsuleLesson::step == CapsuleLesson::kLeaveCaps
 
 }  // namespace
 
+// A single opening grants the draw that opens it. A batch draws each of its rewards afresh: its first draw only moves
+// the odds and the counter on.
+void FormCapsules::Settle(Capsule& capsule) {
+  reveals_.clear();
+  capsule.LoadSpending();
+  capsule.CountOpening();
+  capsule.idReward = capsule.Draw();
+  if (CapsuleLesson::step == CapsuleLesson::kCapsuleOpening) capsule.idReward = CapsuleReward::kTeammate;
+  KS_Interface::Current->LogEventCustom(IsBatch() ? "OpenCapsule_X10" : "OpenCapsule");
+  if (!IsBatch()) return OnrewardCallBack(capsule.idReward);
+  for (int draw = 0; draw < kDrawsPerBatch; ++draw) {
+    capsule.idReward = capsule.Draw();
+    OnrewardCallBack(capsule.idReward);
+    capsule.CountOpening();
+    capsule.SaveSpending();
+  }
+}
+
 void FormCapsules::OnrewardCallBack(int idReward) {
-  rewardsOwed_ = std::max(rewardsOwed_ - 1, 0);
+  Reveal reveal;
   if (idReward == CapsuleReward::kTeammate) {
-    GrantTeammate();
+    reveal = GrantTeammate();
   } else {
     const Amounts& amounts = kAmounts.at(idReward);
     const IntRange range = OfferOf(idCapsuleCurrent).type == BoxType::Normal ? amounts.normal : amounts.rare;
@@ -57,13 +77,14 @@ void FormCapsules::OnrewardCallBack(int idReward) {
       lst_RewardTenCapsules.push_back(idReward);
       lst_ValueReward.push_back(prize.Number);
     } else if (!IsLessonWaiting()) {
-      ShowReward(prize);
+      reveal.gift = prize;
     }
   }
+  reveals_.push_back(reveal);
   CheckFreeOpen();
 }
 
-void FormCapsules::GrantTeammate() {
+FormCapsules::Reveal FormCapsules::GrantTeammate() {
   int teammate = rdScript->RandomSixElement(30, 30, 15, 15, 5, 5);
   if (CapsuleLesson::step == CapsuleLesson::kCapsuleOpening) {
     CapsuleLesson::step = CapsuleLesson::kLeaveCapsules;
@@ -71,12 +92,21 @@ void FormCapsules::GrantTeammate() {
   }
   if (Stored<int>& isRecruited = ConfigManager::instance->OpenKi(teammate); isRecruited <= 0) {
     isRecruited = 1;
-    return popupGiftTeammate->Init(teammate);
+    return {.teammate = teammate};
   }
   const Payout& payout = kPayouts[teammate];
   const RewardItem prize{payout.type, IsBatch() ? payout.batch : payout.single};
   prize.PayAndReport("Capsule");
-  if (IsBatch() || teammate > 0 || !IsLessonWaiting()) ShowReward(prize);
+  if (IsBatch() || teammate > 0 || !IsLessonWaiting()) return {.gift = prize};
+  return {};
+}
+
+void FormCapsules::RevealNext() {
+  if (reveals_.empty()) return;
+  const Reveal reveal = reveals_.front();
+  reveals_.pop_front();
+  if (reveal.teammate) popupGiftTeammate->Init(*reveal.teammate);
+  if (reveal.gift) ShowReward(*reveal.gift);
 }
 
 }  // namespace dusk

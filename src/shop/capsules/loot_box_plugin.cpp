@@ -80,7 +80,7 @@ void LootBoxPlugin::OnRewardCallback(int idReward) {
 }
 
 void LootBoxPlugin::Release() {
-  if (formCapsule && !formCapsule->OwesRewards()) formCapsule->isPlaying = false;
+  if (formCapsule && !formCapsule->HasRevealsLeft()) formCapsule->isPlaying = false;
   if (audioMusic && audioMusic->volume > 0) audioMusic->volume = kMusicVolume;
 }
 

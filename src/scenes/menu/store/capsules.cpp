@@ -110,6 +110,7 @@ void AddOffer(Ref<FormCapsules> form, FormCapsules::Offer& offer, const Kind& ki
   offer.capsule = BuildOpeningCapsule(form, offer.type);
   offer.capsule->probItemsDefault = kind.weights;
   offer.capsule->costedItems = kind.thresholds;
+  offer.capsule->Reset();
 }
 
 Ref<PopupGiftCapsule> BuildBatchPopup(Ref<Object> parent, Ref<FormCapsules> form) {
