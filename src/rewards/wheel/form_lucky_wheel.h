@@ -43,7 +43,7 @@ class FormLuckyWheel : public FormBase {
   void CloseWheelDone();
   void WatchToSpin();
   void IsPlaying(bool isPlay);
-  // Pays that slice, and answers the slice that stands for what was really paid.
+  // Pays that slice as its spin starts, and answers the slice that stands for what was really paid.
   int Reward(int id);
 
   bool isPlaying = false;      // A spin or its prize popup is under way.

@@ -73,7 +73,7 @@ void MiniGame_Controller::InitMinigame() {
   const double restSeconds = (now - nextSpin).TotalSeconds();
   // However long the countdown is tuned to be, it runs out before a rest begins.
   flagActiveVideo = restSeconds > std::max(_TimeToReset - 60.0 * _TimeToNextRound, 0.0);
-  countdowntime = static_cast<float>(std::max(DateToSecond(nextSpin - now), 0));
+  countdowntime = SecondsUntil(nextSpin);
   if (flagActiveVideo) {
     stateID = kFree;
     ResetGame();
@@ -88,6 +88,10 @@ void MiniGame_Controller::InitMinigame() {
 
 int MiniGame_Controller::DateToSecond(TimeSpan span) { return ToInt(span.TotalSeconds()); }
 
+float MiniGame_Controller::SecondsUntil(DateTime time) {
+  return static_cast<float>(std::max(DateToSecond(time - Clock::TrustedNow()), 0));
+}
+
 void MiniGame_Controller::StartGame() {
   _DisableAllObj.Invoke();
   Run(_InitialFreeRounds, 0);
@@ -95,7 +99,6 @@ void MiniGame_Controller::StartGame() {
 
 void MiniGame_Controller::Run(int freeRounds, int videoRoundsUsed) {
   mIsPlaying = true;
-  hasPlayedRound_ = false;
   mNumFreeRounds = freeRounds;
   mNumPayedRounds = videoRoundsUsed;
   _Game->SetupGame();
@@ -140,9 +143,20 @@ void MiniGame_Controller::AllowPayRound() {
 
 void MiniGame_Controller::BeginRound(bool isForCoins) {
   EndPayRound = isForCoins;
-  hasPlayedRound_ = spinning = true;
+  spinning = true;
+  StoreNextSpin();
   _DisableAllObj.Invoke();
   _Game->StartRound();
+}
+
+// The round stores its end as it begins, with its prize, so that a game killed while the wheel turns leaves what a quit
+// would. The rest that brings the free rounds back counts from the last spin; after the last video round, the
+// countdown runs.
+void MiniGame_Controller::StoreNextSpin() const {
+  if (EndPayRound || mNumFreeRounds > 0) return;
+  const DateTime now = Clock::TrustedNow();
+  if (mNumPayedRounds < _InitialVideoRounds) return StoredTime::WriteDateTime(kNextSpinKey, now);
+  if (stateID != kWaiting) StoredTime::WriteDateTime(kNextSpinKey, now.AddSeconds(_TimeToNextRound));
 }
 
 void MiniGame_Controller::OnReadyForNextRound() {
@@ -155,17 +169,15 @@ void MiniGame_Controller::OnReadyForNextRound() {
   if (stateID == kWaiting) _OnEnableCountDown.Invoke();
 }
 
+// Offering the video when the wheel is opened again stores nothing: it must not start the rest over, or a player who
+// looks in every day would never rest long enough.
 void MiniGame_Controller::EndVideoRound() {
   if (mNumPayedRounds < _InitialVideoRounds) {
-    // The rest that brings the free rounds back counts from the last spin. Offering the video when the wheel is
-    // opened again must not start it over, or a player who looks in every day would never rest long enough.
-    if (std::exchange(hasPlayedRound_, false)) StoredTime::WriteDateTime(kNextSpinKey, Clock::TrustedNow());
     stateID = kVideo;
     return _OnUpdateVideoRound.Invoke();
   }
   if (stateID != kWaiting) {
-    countdowntime = static_cast<float>(_TimeToNextRound);
-    StoredTime::WriteDateTime(kNextSpinKey, Clock::TrustedNow().AddSeconds(_TimeToNextRound));
+    countdowntime = SecondsUntil(StoredTime::ReadDateTime(kNextSpinKey).value_or(Clock::TrustedNow()));
     stateID = kWaiting;
   }
   flagActiveVideo = false;

@@ -65,9 +65,9 @@ class MiniGame_Controller : public Component {
  private:
   void Run(int freeRounds, int videoRoundsUsed);
   void BeginRound(bool isForCoins);
+  void StoreNextSpin() const;
   void ShowCountdown();
-
-  bool hasPlayedRound_ = false;  // Since the controller last started.
+  static float SecondsUntil(DateTime time);
 };
 
 // Makes the call at once for 0 seconds, later for more, and never for fewer.

@@ -33,14 +33,15 @@ void PrizeWheel::StartRound() {
   _OnStartSpinning.Invoke();
   const Target target = GetRandomElement(std::exchange(mForceReward, kNone));
   if (mIsPlaying) return;
-  owedSlice_ = target.slice;
+  // Paid in the frame of the spin's payment, so that a game killed while the wheel turns has lost nothing.
+  won_ = Won{target.slice, Form().Reward(target.slice)};
   if (!IsActiveAndEnabled()) return Interrupt();
   StartRoutine(DoPlay(target));
 }
 
 void PrizeWheel::StopPlay() {
   mIsPlaying = false;
-  owedSlice_.reset();
+  won_.reset();
 }
 
 PrizeWheel::Target PrizeWheel::GetRandomElement(int forced) const {
@@ -119,11 +120,12 @@ bool PrizeWheel::UpdateRotation(const Rotation& motion) {
 }
 
 void PrizeWheel::Collect() {
-  if (!owedSlice_) return;
-  id_result = *std::exchange(owedSlice_, std::nullopt);
+  if (!won_) return;
+  const Won won = *std::exchange(won_, std::nullopt);
+  id_result = won.slice;
   mRewards.at(id_result)->Execute(this, Self());
   if (_Controller) _Controller->spinning = false;
-  StartRoutine(LuckyReward(Form().Reward(id_result)));
+  StartRoutine(LuckyReward(won.shown));
   if (_Controller) CallAfter(*this, _TimeNewRound, [this] { _Controller->OnReadyForNextRound(); });
 }
 

@@ -1,5 +1,5 @@
-// The wheel of prizes. It draws the prize first, and then turns so as to stop on it, while its pegs knock the pointer
-// aside. Slices run clockwise from the pointer, in the order of `FormLuckyWheel`'s prizes; the wheel turns
+// The wheel of prizes. It draws and pays the prize first, and then turns so as to stop on it, while its pegs knock the
+// pointer aside. Slices run clockwise from the pointer, in the order of `FormLuckyWheel`'s prizes; the wheel turns
 // counter-clockwise. The spin is in prize_wheel.cpp, the geometry in prize_wheel_layout.cpp.
 #pragma once
 
@@ -50,12 +50,12 @@ class PrizeWheel : public MiniGame {
   void FilterRewards() override;
   void StartRound() override;
   virtual void ApplyLayout_Knots(float startAngle);
-  // A spin that is cut short by either of these pays its prize at once.
+  // A spin that is cut short by either of these shows its prize at once.
   void OnDisable() override { Interrupt(); }
   void OnApplicationQuit() override { Interrupt(); }
 
   void StartSpinning(int forceReward = kNone);
-  // The wheel halts where it is, without a prize.
+  // The wheel halts where it is, and does not show its prize.
   void StopPlay();
   void closePopup() {}
 
@@ -124,7 +124,12 @@ class PrizeWheel : public MiniGame {
   int KnotInContact() const;
   void PlayKnotSound() const;
 
-  std::optional<int> owedSlice_;  // Drawn, and not paid yet.
+  // Drawn and paid as the spin starts, and not shown yet.
+  struct Won {
+    int slice;
+    int shown;  // The slice that stands for what was paid.
+  };
+  std::optional<Won> won_;
 };
 
 // The upward unit vector, turned counter-clockwise.
