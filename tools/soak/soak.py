@@ -2,7 +2,8 @@
 """Tries to break the game through the script driver. At --size 1:
 
   monkey  1,000,000 random moves from new, mid-game and finished profiles, rich and poor, in every language and shape
-  kills   1,000 SIGKILLs inside frames that write the store: it must open, and hold whole frames only
+  kills   1,000 SIGKILLs in the frames of purchases: it must open, hold whole frames only, and hold what a quit
+          at that moment would have left
   junk    every stored key with each kind of junk, a few keys at a time and all at once: a match must still be played
   config  2,000 mutated configurations: each is refused with a reason, or the game starts with it
 
@@ -10,6 +11,7 @@ A case depends only on its number. One that fails is kept in a folder, with the 
 """
 
 import argparse
+import collections
 import contextlib
 import json
 import math
@@ -121,42 +123,93 @@ class Monkey:
 
 class Kills:
     """A script is played once to its end for the store after each frame. With the same seed it plays alike, so a run
-    that is killed must leave the last store that it reported, or the one after."""
+    that is killed must leave the last store that it reported, or the one after. Once the game has started again, the
+    store must be what it is after a quit at the end of the frame that the kill fell in, or of the one before: a payment
+    made in one frame and its goods given in a later one would come apart there."""
 
     KILLS = 1000
-    SCRIPTS = ["store", "capsules", "transformation", "settlement"]
+    SCRIPTS = ["store", "capsules", "wheel", "transformation", "settlement"]
+    # Started again, the game comes as far as the title, and is killed there so that it writes nothing more.
+    RELAUNCH = "launch\nuntil FormMenu\nwait 1\nkill\ndump\n"
+    # The clock's last sighting is written with each commit and at a quit. It only ever holds the trusted time back
+    # from running behind, and a kill leaves the one of the last commit.
+    CLOCK_KEYS = {"clock.lastSeen", "clock.bootTime"}
 
     def __init__(self, size, new_case):
-        self.count = max(len(self.SCRIPTS), math.ceil(self.KILLS * size))
-        self.journals = {name: new_case().play(*self.script(name, 0, 0)) for name in self.SCRIPTS}
+        self.new_case = new_case
+        self.count = max(2 * len(self.SCRIPTS), math.ceil(self.KILLS * size))
+        self.journals = {name: new_case().play(*self.script(name)) for name in self.SCRIPTS}
 
     @staticmethod
-    def script(name, frame, microseconds):
-        text = f"include {HERE}/kills/{name}.inc\n" + ("wait 100000\n" if frame else "")
-        return text, "--define", f"FRAME={frame}", "--define", f"MICROSECONDS={microseconds}"
+    def script(name, frame=0, microseconds=0, close=0):
+        text = f"include {HERE}/kills/{name}.inc\n" + ("wait 100000\n" if frame or close else "")
+        defines = {"FRAME": frame, "MICROSECONDS": microseconds, "CLOSE": close}
+        return text, *[word for key, value in defines.items() for word in ("--define", f"{key}={value}")]
+
+    def target(self, case, journal):
+        """The frame to kill in, and how long after it begins. Every other case falls in a frame that writes."""
+        if case.number // len(self.SCRIPTS) % 2:
+            stores = [entry["store"] for entry in journal]
+            # The more a frame writes, the likelier it is hit; the commit comes at its end.
+            writes = [len(after.items() - before.items()) for before, after in zip(stores, stores[1:])]
+            entry = case.random.choices(journal[1:], [min(count, 8) for count in writes])[0]
+            return entry["frame"], round(entry["step_ms"] * 1000 * case.random.triangular(0, 1.3, 0.9))
+        return case.random.randint(journal[0]["frame"] + 1, journal[-1]["frame"]), case.random.randrange(1, 1000)
+
+    def quit_at(self, case, name, frame):
+        """The store after a quit at the end of that frame, once the game has started again."""
+        quitter = self.new_case()
+        quitter.play(*self.script(name, close=frame))
+        return quitter.play(self.RELAUNCH)[-1]
 
     def run(self, case):
         name = self.SCRIPTS[case.number % len(self.SCRIPTS)]
         journal = self.journals[name]
         stores = [entry["store"] for entry in journal]
-        # The more a frame writes, the likelier it is hit; the commit comes at its end.
-        writes = [len(after.items() - before.items()) for before, after in zip(stores, stores[1:])]
-        target = case.random.choices(journal[1:], [min(count, 8) for count in writes])[0]
-        delay = round(target["step_ms"] * 1000 * case.random.triangular(0, 1.3, 0.9))
-        killed = case.attempt(*self.script(name, target["frame"], delay))
-        if "crashed: Killed" not in killed.stderr:
+        killed = case.attempt(*self.script(name, *self.target(case, journal)))
+        fell = re.search(r"crashed: Killed \(frames begun (\d+), ended (\d+)\)", killed.stderr)
+        if not fell:
             raise Fault("the game was not killed\n" + killed.stderr)
 
         reported = [entry["store"] for entry in json_lines(killed.stdout)]
         if reported != stores[: len(reported)]:
             raise Fault("the same seed played differently")
-        left = case.play("dump\nlaunch\nuntil FormMenu\n")[0]
+        left = case.play("dump\n")[0]
         if left not in stores[len(reported) - 1 : len(reported) + 1]:
             raise Fault(f"the store is no frame's; it differs from the last by {left.items() ^ reported[-1].items()}")
-        return "before" if left != target["store"] and len(reported) == journal.index(target) else "after"
+
+        relaunched = self.without_clock(case.play(self.RELAUNCH)[-1])
+        begun, ended = int(fell[1]), int(fell[2])
+        # Only a frame whose store the kill left can be the moment of the quit.
+        moments = [frame for frame in range(ended, begun + 1) if self.store_after(journal, frame) == left] or [ended]
+        differences = []
+        for frame in moments:
+            quitted = self.without_clock(self.quit_at(case, name, frame))
+            if quitted == relaunched:
+                return name, self.moment(journal, begun, left)
+            differences.append(f"a quit after frame {frame} differs by {sorted(quitted.items() ^ relaunched.items())}")
+        raise Fault(f"killed in frame {begun} of {name}: " + "; ".join(differences))
+
+    @staticmethod
+    def store_after(journal, frame):
+        return [entry["store"] for entry in journal if entry["frame"] <= frame][-1]
+
+    def moment(self, journal, frame, left):
+        if self.store_after(journal, frame) == self.store_after(journal, frame - 1):
+            return "quiet"
+        return "before" if left != self.store_after(journal, frame) else "after"
+
+    def without_clock(self, store):
+        return {key: value for key, value in store.items() if key not in self.CLOCK_KEYS}
 
     def summary(self, results):
-        return f"{results.count('before')} fell inside the frame before its commit held, {results.count('after')} after"
+        flows = ", ".join(f"{name} {sum(1 for flow, _ in results if flow == name)}" for name in self.SCRIPTS)
+        moments = collections.Counter(moment for _, moment in results)
+        return (
+            f"Kills by flow: {flows}. {moments['quiet']} fell in frames that write nothing; of those in frames that "
+            f"write, {moments['before']} fell before the commit held and {moments['after']} after. Each left what a "
+            "quit at that moment leaves"
+        )
 
 
 class Junk:
