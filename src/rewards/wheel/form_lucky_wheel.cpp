@@ -1,6 +1,8 @@
 #include "rewards/wheel/form_lucky_wheel.h"
 
+#include "core/util/format.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "profile/config_manager.h"
 #include "rewards/missions/achievement_data.h"
 #include "rewards/opening_hold.h"
@@ -55,6 +57,16 @@ void FormLuckyWheel::Close() {
   ShowTopBar(true);
 }
 
+void FormLuckyWheel::GetCoins(Ref<Text> label) {
+  const int hidden = unrevealed_.Type == RewardType::Gold ? unrevealed_.Number : 0;
+  label->text = Utils::ConvertToMoneyString(ConfigManager::instance->Gold - hidden);
+}
+
+void FormLuckyWheel::GetGems(Ref<Text> label) {
+  const int hidden = unrevealed_.Type == RewardType::Gem ? unrevealed_.Number : 0;
+  label->text = Utils::ConvertToMoneyString(ConfigManager::instance->Gem - hidden);
+}
+
 void FormLuckyWheel::SetActiveScan(bool state) {
   if (Scan) Scan->SetActive(state);
 }
@@ -89,6 +101,7 @@ int FormLuckyWheel::Reward(int id) {
   }
   const RewardItem& item = kPrizes[id].item;
   item.PayAndReport(kLogPlace);
+  unrevealed_ = item;
   if (item.Type == RewardType::Gold) MissionVIP::instance->CoinEarn += item.Number;
   return id;
 }

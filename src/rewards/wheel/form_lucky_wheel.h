@@ -36,6 +36,9 @@ class FormLuckyWheel : public FormBase {
   bool ProcessKey(KeyCode key) override;
   void Open() override;
   void Close() override;
+  // The balances leave out a prize that is paid and not shown yet.
+  void GetCoins(Ref<Text> label) override;
+  void GetGems(Ref<Text> label) override;
   virtual void SetActiveScan(bool state);
 
   void CloseWheel();
@@ -45,11 +48,16 @@ class FormLuckyWheel : public FormBase {
   void IsPlaying(bool isPlay);
   // Pays that slice as its spin starts, and answers the slice that stands for what was really paid.
   int Reward(int id);
+  // The prize that was paid is shown.
+  void RevealPrize() { unrevealed_ = {}; }
 
   bool isPlaying = false;      // A spin or its prize popup is under way.
   bool wasAtTopLevel = false;  // The last prize was coins in place of levels.
   Ref<GEAnimSpin> animSpin;
   Ref<Object> Scan;  // Shown while the wheel is idle.
+
+ private:
+  RewardItem unrevealed_;
 };
 
 }  // namespace dusk

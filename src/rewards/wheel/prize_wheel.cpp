@@ -42,6 +42,7 @@ void PrizeWheel::StartRound() {
 void PrizeWheel::StopPlay() {
   mIsPlaying = false;
   won_.reset();
+  Form().RevealPrize();
 }
 
 PrizeWheel::Target PrizeWheel::GetRandomElement(int forced) const {
@@ -136,6 +137,7 @@ Routine PrizeWheel::LuckyReward(int prize) {
   iconReward->SetNativeSize();
   txtNumberReward->text = numb_item.at(prize);
   PopupItem->SetActive(true);
+  Form().RevealPrize();
   co_await Seconds(kPrizeDelaySeconds);
   if (UIManager::instance->IsSound()) PopupItem->Get<AudioSource>()->Play();
   entrance->Play();

@@ -34,6 +34,11 @@ class PrizeWheelTest : public MenuTest {
     return std::ranges::min_element(wheel->mRewards, {}, distance) - wheel->mRewards.begin();
   }
 
+  bool Shows(const std::string& text) const {
+    return std::ranges::any_of(form->Self()->GetAllInChildren<Text>(),
+                               [&](Ref<Text> label) { return label->IsActiveAndEnabled() && label->text == text; });
+  }
+
   Ref<FormLuckyWheel> form;
   Ref<PrizeWheel> wheel;
 };
@@ -115,6 +120,20 @@ TEST_F(PrizeWheelTest, ASpinIsPaidForOnceAndPaysOnceWhenTheScreenCloses) {
   EXPECT_EQ(profile.Beans, beans + 1);
   EXPECT_FALSE(form->isPlaying);
   EXPECT_FALSE(wheel->_Controller->spinning);
+}
+
+// So that a kill while the wheel turns loses nothing; the balance on screen keeps the prize back until it is shown.
+TEST_F(PrizeWheelTest, ACoinSpinStoresItsPrizeWithItsPriceAndShowsItAtTheStop) {
+  ConfigManager& profile = *ConfigManager::instance;
+  profile.Gold = 1000;
+  wheel->mForceReward = 7;
+  wheel->_Controller->AllowPayRound();
+  Play(0.1f);
+  EXPECT_EQ(profile.Gold, 1500);
+  EXPECT_TRUE(Shows("700"));
+  while (!wheel->PopupItem->IsActive()) Frames(1);
+  Frames(1);
+  EXPECT_TRUE(Shows("1.500"));
 }
 
 TEST_F(PrizeWheelTest, UnequalSlicesAreAsWideAsTheirWeights) {
