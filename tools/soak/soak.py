@@ -131,8 +131,8 @@ class Kills:
     SCRIPTS = ["store", "capsules", "wheel", "transformation", "settlement"]
     # Started again, the game comes as far as the title, and is killed there so that it writes nothing more.
     RELAUNCH = "launch\nuntil FormMenu\nwait 1\nkill\ndump\n"
-    # The clock's last sighting is written with each commit and at a quit. It only ever holds the trusted time back
-    # from running behind, and a kill leaves the one of the last commit.
+    # The clock's last sighting is written with each commit and at a quit, and keeps the trusted time from going back.
+    # A kill leaves the sighting of the last commit, a moment earlier, which nothing that is paid for depends on.
     CLOCK_KEYS = {"clock.lastSeen", "clock.bootTime"}
 
     def __init__(self, size, new_case):
