@@ -132,6 +132,7 @@ TEST(Playtest, SoundScriptsHold) {
            "launch; remember quits; quit; launch; kill; launch; expect starts == 1; expect quits == @quits+1",
            "launch; skip 3600; quit; skip 3600; clock -18000; launch; expect hour == 9; expect trustedHour == 14",
            "launch; allow of stock; quit; launch; tap Shop.Complain",
+           "launch; close 3; wait 1; expect gold == 99",
        }) {
     EXPECT_EQ(Complaint(script), "") << script;
   }
@@ -149,7 +150,8 @@ TEST(Playtest, FailuresNameTheirLineAndCause) {
       {"launch; unseen Open", "a visible label contains"},
       {"launch; tap Shop.OpenPopup; lint", "\"Far too long\" needs"},
       {"launch; tap Shop.Complain", "the game logged: out of stock"},
-      {"launch; wait 1; tap Shop.Crash", "test.play:3: tap Shop.Crash\n  the game crashed"},
+      {"launch; wait 1; tap Shop.Crash",
+       "test.play:3: tap Shop.Crash\n  the game crashed: Killed (frames begun 66, ended 65)"},
       {"launch; monkey 500", "a dead end"},
       {"launch; scene Cell; monkey 6000", "a trap"},
       {"launch; scene Till; monkey 50", "key_gem has fallen to -1"},
