@@ -16,6 +16,7 @@
 #include "screens/popup_infor.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
+#include "services/service_settings.h"
 
 namespace dusk {
 
@@ -55,11 +56,14 @@ void FormFreeCoins::CallTimeWatchVideoCoin() { coinVideo.cooldown.Start(KS_Inter
 
 void FormFreeCoins::CallTimeWatchVideoGem() { gemVideo.cooldown.Start(KS_Interface::Current->timeToWatchFreeGem); }
 
+// The group's address comes from the remote settings, so it has to be a web page, whatever further schemes the
+// configuration allows; only the app link that the configuration itself names may use one of those. The reward is for
+// a group that was shown.
 void FormFreeCoins::JoinCommunity() {
-  if (str_linkGrJoin.empty()) return;
-  if (!communityAppLink.empty()) Device::OpenUrl(communityAppLink);
-  Device::OpenUrl(str_linkGrJoin);
-  if (isJoinGroup) return;
+  if (!IsWebAddress(str_linkGrJoin)) return;
+  const bool inApp = !communityAppLink.empty() && Device::OpenUrl(communityAppLink);
+  const bool onTheWeb = Device::OpenUrl(str_linkGrJoin);
+  if (isJoinGroup || !(inApp || onTheWeb)) return;
 
   const RewardItem reward{RewardType::Gold, kJoinCoins};
   reward.PayAndReport(kLogPlace);

@@ -70,7 +70,7 @@ void AddLinks(Ref<FormFreeCoins> form, Ref<Object> row) {
   form->communityAppLink = ServiceSetting("communityAppUrl");
   form->storePage = ServiceSetting("storePageUrl");
   WhenShown(form->Self(), [=] {
-    join.Hidden(form->str_linkGrJoin.empty());
+    join.Hidden(!IsWebAddress(form->str_linkGrJoin));
     rate.Hidden(form->storePage.empty());
     row->SetActive(join.Self()->IsActive() || rate.Self()->IsActive());
   });
