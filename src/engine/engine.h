@@ -13,6 +13,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/config.h"
 #include "engine/platform/device.h"
+#include "engine/render/outside_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/notifications.h"
@@ -83,6 +84,7 @@ class Engine : public Service<Engine> {
   Time time_;
   Random random_;
   Renderer renderer_;
+  OutsidePictures pictures_;
   NotificationCenter notifications_;
   Templates templates_;
   Scheduler scheduler_;

@@ -2,10 +2,13 @@
 // tuned values and promotes other games. It lives across scenes.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "services/remote/remote_values.h"
 #include "services/reward_ids.h"
@@ -82,6 +85,11 @@ class KS_Interface : public Component, public RemoteValues {
     Ref<Image> image;
     RoutineHandle routine;
   };
+  // A picture of another game, once its download and decoding have ended.
+  struct Icon {
+    bool isSettled = false;
+    Sprite sprite;  // none when it could not be had
+  };
 
   void GrantWaitingPurchases();
   Routine delayDisLoadingPanel();
@@ -91,9 +99,12 @@ class KS_Interface : public Component, public RemoteValues {
   void RandomApp();
   Routine createIcon(Ref<Image> img);
   Routine createIconPush(Ref<Image> img);
+  Routine ShowIcon(Ref<Image> img, std::string address);
+  Routine FetchIcon(std::shared_ptr<Icon> icon, std::string address);
 
   bool isSuccessWatchVideo_ = true;
   std::vector<Rotation> rotations_;
+  std::map<std::string, std::shared_ptr<Icon>> icons_;
 };
 
 }  // namespace dusk

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "services/promo/ks_sale.h"
 #include "services/services_fixture.h"
+#include "support/crafted_pictures.h"
 #include "support/temp_dir.h"
 
 namespace dusk {
@@ -81,7 +82,13 @@ TEST_F(ServicesTest, DamagedFeedsAndIconsDoNoHarm) {
     KS_Sale::ReadFeed(feed, "ours");
     ASSERT_EQ(Facade().linkApp.size(), Facade().linkIcon.size());
   });
-  WithMutations(Png(), [](const std::string& bytes) { ASSERT_LE(Sprite::FromImageBytes(bytes).Size().x, 24); });
+  for (const std::string& icon : {Png(), CraftedJpeg({.side = 24, .progressive = true})}) {
+    WithMutations(icon, [](const std::string& bytes) {
+      std::string refusal;
+      const auto pixels = Bitmap::Decode(bytes, {.maxSide = 2048, .maxScans = 64}, refusal);
+      ASSERT_TRUE(pixels ? pixels->width <= 2048 && pixels->height <= 2048 : !refusal.empty());
+    });
+  }
 }
 
 TEST_F(PromoTest, TheRotationTakesTwentyStepsUnlessItIsStopped) {
@@ -100,6 +107,29 @@ TEST_F(PromoTest, TheRotationTakesTwentyStepsUnlessItIsStopped) {
   EXPECT_EQ(stepsWithin(7), 2);
   Facade().StopRandomMoreGame(image);
   EXPECT_EQ(stepsWithin(20), 0);
+}
+
+TEST_F(PromoTest, AnIconIsFetchedOnceAndOneThatCostsTooMuchIsDroppedWithAWarning) {
+  server.Serve("/endless",
+               {.body = CraftedJpeg({.side = 2048, .components = 1, .progressive = true, .detailScans = 57000})});
+  server.Serve("/large", {.body = GradientPng(2048, 2048)});
+  Launch();
+  Facade().linkApp = {"a"};
+  Facade().linkIcon = {server.Url("/endless")};
+  image->sprite = Sprite::White();
+  Facade().RandomIconMoregame(image);
+  ASSERT_TRUE(PlayUntil([] { return Logged("is not shown: it comes in more than 64 scans") > 0; }));
+  Play(30);
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(Logged("is not shown"), 1);
+  EXPECT_EQ(image->sprite, Sprite::White());
+
+  // The promotion popup's icon comes the same way, shrunk to what it is shown at.
+  const Ref<Image> popupIcon = Object::Create("Popup")->Add<Image>();
+  Facade().linkIconPush = server.Url("/large");
+  Facade().EnablePushPopup(Object::Create("Name")->Add<Text>(), popupIcon);
+  ASSERT_TRUE(PlayUntil([&] { return static_cast<bool>(popupIcon->sprite); }));
+  EXPECT_EQ(popupIcon->sprite.Size(), Vec2(256));
 }
 
 TEST_F(PromoTest, OnlyWebLinksAreOpenedOrFetchedAndABadIconChangesNothing) {

@@ -1,11 +1,15 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 
 namespace dusk {
@@ -13,26 +17,8 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
-  std::uint32_t value = 0;
-  for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) {
-    value = value << 8 | static_cast<unsigned char>(byte);
-  }
-  return value;
-}
-
-// The longer side that a JPEG's header claims, or 0. The decoder allocates that much before it reads a pixel.
-std::uint32_t ClaimedJpegSide(std::string_view bytes) {
-  for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
-    const std::uint32_t marker = BigEndian(bytes, at, 2);
-    if (marker >= 0xffc0 && marker <= 0xffc2) {
-      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-    }
-    const bool hasLength = marker == 0xffc4 || (marker >= 0xffdb && marker <= 0xfffe);
-    if (!hasLength) break;
-  }
-  return 0;
-}
+// A progressive picture of the largest size keeps its coefficients, 24 MiB, while its passes come in.
+constexpr long kMostJpegMemory = 64L << 20;
 
 std::uint32_t Premultiplied(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
@@ -51,11 +37,12 @@ void AskForHugePages(std::vector<std::uint32_t>& pixels) {
 }
 
 // Straight into the bitmap: touching fresh memory is most of the time that loading a page takes.
-std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, int spareRows) {
+std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, int spareRows, std::string& refusal) {
   png_image image{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
   if (std::max(image.width, image.height) > maxSide) {
     png_image_free(&image);
+    refusal = fmt::format("it is larger than {} pixels", maxSide);
     return std::nullopt;
   }
   Bitmap bitmap;
@@ -71,24 +58,115 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::uint32_t maxSide, i
   return bitmap;
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::uint32_t maxSide) {
-  const std::uint32_t side = ClaimedJpegSide(bytes);
-  if (side == 0 || side > maxSide) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const Surface decoded(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
-  SDL_RWclose(stream);
-  if (!decoded) return std::nullopt;
-  Bitmap bitmap(decoded->w, decoded->h);
-  const bool failed = SDL_ConvertPixels(bitmap.width, bitmap.height, decoded->format->format, decoded->pixels,
-                                        decoded->pitch, SDL_PIXELFORMAT_XRGB8888, bitmap.Row(0), bitmap.width * 4);
-  for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
-  return failed ? std::nullopt : std::optional(std::move(bitmap));
+// The decoder reports a failure through a call that must not return, so it jumps back out of the decoder's code, past
+// nothing that needs destroying.
+struct JpegReader {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  jpeg_progress_mgr progress{};
+  std::jmp_buf escape{};
+  const DecodeLimits* limits = nullptr;
+  char refusal[2 * JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void Escape(JpegReader& reader) { std::longjmp(reader.escape, 1); }
+
+JpegReader& ReaderOf(j_common_ptr info) { return *static_cast<JpegReader*>(info->client_data); }
+
+void Fail(j_common_ptr info) {
+  char message[JMSG_LENGTH_MAX];
+  info->err->format_message(info, message);
+  std::snprintf(ReaderOf(info).refusal, sizeof ReaderOf(info).refusal, "it is damaged (%s)", message);
+  Escape(ReaderOf(info));
+}
+
+// Called for every row of blocks of every pass.
+void Watch(j_common_ptr info) {
+  JpegReader& reader = ReaderOf(info);
+  if (reader.info.input_scan_number > reader.limits->maxScans) {
+    std::snprintf(reader.refusal, sizeof reader.refusal, "it comes in more than %d scans", reader.limits->maxScans);
+    Escape(reader);
+  }
+  if (std::chrono::steady_clock::now() > reader.limits->deadline) {
+    std::snprintf(reader.refusal, sizeof reader.refusal, "it takes too long to decode");
+    Escape(reader);
+  }
+}
+
+// The decoder shrinks by halves while it decodes, which costs far less than decoding every pixel.
+unsigned ShrinkingFor(std::uint32_t longerSide, int fitSide) {
+  unsigned halves = 8;
+  while (halves > 1 && (fitSide <= 0 || (longerSide + halves - 1) / halves < static_cast<unsigned>(fitSide))) {
+    halves /= 2;
+  }
+  return halves;
+}
+
+bool ReadJpeg(JpegReader& reader, std::string_view bytes, Bitmap& bitmap) {
+  jpeg_decompress_struct& info = reader.info;
+  info.err = jpeg_std_error(&reader.errors);
+  reader.errors.error_exit = Fail;
+  reader.errors.emit_message = [](j_common_ptr, int) {};
+  if (setjmp(reader.escape)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.client_data = &reader;
+  reader.progress.progress_monitor = Watch;
+  info.progress = &reader.progress;
+  info.mem->max_memory_to_use = kMostJpegMemory;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&info, TRUE);
+  const std::uint32_t longerSide = std::max(info.image_width, info.image_height);
+  if (longerSide > static_cast<std::uint32_t>(reader.limits->maxSide)) {
+    std::snprintf(reader.refusal, sizeof reader.refusal, "it is larger than %d pixels", reader.limits->maxSide);
+    Escape(reader);
+  }
+  info.scale_num = 1;
+  info.scale_denom = ShrinkingFor(longerSide, reader.limits->fitSide);
+  info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+  jpeg_start_decompress(&info);
+  bitmap.width = static_cast<int>(info.output_width);
+  bitmap.SetHeight(static_cast<int>(info.output_height));
+  while (info.output_scanline < info.output_height) {
+    auto* row = reinterpret_cast<JSAMPROW>(bitmap.Row(static_cast<int>(info.output_scanline)));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  // What follows the last row is not read: a trailing pass would only cost time.
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+std::optional<Bitmap> DecodeJpeg(std::string_view bytes, const DecodeLimits& limits, std::string& refusal) {
+  JpegReader reader{.limits = &limits};
+  Bitmap bitmap;
+  if (ReadJpeg(reader, bytes, bitmap)) return bitmap;
+  refusal = reader.refusal;
+  return std::nullopt;
+}
+
+std::optional<Bitmap> DecodeAny(std::string_view bytes, const DecodeLimits& limits, int spareRows,
+                                std::string& refusal) {
+  auto bitmap = bytes.starts_with("\xff\xd8") ? DecodeJpeg(bytes, limits, refusal)
+                                              : DecodePng(bytes, limits.maxSide, spareRows, refusal);
+  while (bitmap && limits.fitSide > 0 && (std::max(bitmap->width, bitmap->height) + 1) / 2 >= limits.fitSide) {
+    bitmap = bitmap->Halved();
+  }
+  if (!bitmap && refusal.empty()) refusal = "it is not a PNG or a JPEG, or it is damaged";
+  return bitmap;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide, int spareRows) {
-  return bytes.starts_with("\xff\xd8") ? DecodeJpeg(bytes, maxSide) : DecodePng(bytes, maxSide, spareRows);
+  std::string refusal;
+  return DecodeAny(bytes, {.maxSide = maxSide}, spareRows, refusal);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, const DecodeLimits& limits, std::string& refusal) {
+  refusal.clear();
+  return DecodeAny(bytes, limits, 0, refusal);
 }
 
 void Bitmap::SetHeight(int rows) {

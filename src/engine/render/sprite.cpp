@@ -11,10 +11,6 @@
 namespace dusk {
 namespace {
 
-constexpr std::size_t kMaxDownloadBytes = 4 << 20;
-constexpr int kMaxDownloadSide = 2048;
-constexpr int kMaxKeptSide = 512;
-
 using Catalogue = std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>>;
 
 Vec2 PairAt(const Json& numbers, int first) { return {numbers[first].Float(), numbers[first + 1].Float()}; }
@@ -93,14 +89,10 @@ Sprite::Sprite(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) { return TheCatalogue().contains(name); }
 
-Sprite Sprite::FromImageBytes(std::string_view bytes) {
+Sprite Sprite::FromPixels(Bitmap pixels) {
   Sprite sprite;
-  if (bytes.size() > kMaxDownloadBytes) return sprite;
-  if (auto pixels = Bitmap::Decode(bytes, kMaxDownloadSide)) {
-    const Vec2 size(pixels->width, pixels->height);
-    while (glm::max(pixels->width, pixels->height) > kMaxKeptSide) pixels = pixels->Halved();
-    sprite.data_ = WholePage("(download)", size, std::move(*pixels), false);
-  }
+  const Vec2 size(pixels.width, pixels.height);
+  sprite.data_ = WholePage("(in memory)", size, std::move(pixels), false);
   return sprite;
 }
 

@@ -11,6 +11,7 @@
 namespace dusk {
 
 class Texture;
+struct Bitmap;
 
 // The margins of a nine-slice, in art pixels.
 struct SpriteBorder {
@@ -36,8 +37,8 @@ class Sprite {
   explicit Sprite(std::string_view name);
 
   static bool Exists(std::string_view name);
-  // Decodes a downloaded PNG or JPEG; none when it is damaged or unreasonably large. Freed with its last copy.
-  static Sprite FromImageBytes(std::string_view bytes);
+  // A picture made in memory, such as one from outside (`OutsidePictures`). Freed with its last copy.
+  static Sprite FromPixels(Bitmap pixels);
   // One white pixel, for plain fills.
   static const Sprite& White();
 

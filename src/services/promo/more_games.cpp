@@ -1,6 +1,8 @@
 // The facade's cross-promotion: the rotating more-games icon and the promoted game's popup.
+#include "engine/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/render/outside_pictures.h"
 #include "engine/store/prefs.h"
 #include "engine/time/random.h"
 #include "engine/ui/image.h"
@@ -13,21 +15,14 @@ namespace {
 
 constexpr int kRotationSteps = 20;
 constexpr float kRotationStepSeconds = 5;
-constexpr std::size_t kMaxIconBytes = 1 << 20;
+// The result screen's button and the promotion popup are no more than 230 canvas pixels wide.
+constexpr int kIconSide = 256;
+// Of other games, in a run; a few more than the twenty turns of a rotation.
+constexpr std::size_t kMostIcons = 32;
 
 // These links come from a server, so the further schemes that the configuration allows do not apply to them.
 void OpenWebLink(const std::string& link) {
   if (IsWebAddress(link)) Device::OpenUrl(link);
-}
-
-Routine DownloadIcon(Ref<Image> img, std::string address) {
-  if (!IsWebAddress(address)) co_return;
-  const HttpRequest get{.url = address, .maxResponseBytes = kMaxIconBytes};
-  const WebRequest request = Http::Send(get);
-  while (!request.IsDone()) co_await NextFrame();
-
-  if (!img || !request.Response().IsSuccess()) co_return;
-  if (const Sprite icon = Sprite::FromImageBytes(request.Response().body)) img->sprite = icon;
 }
 
 }  // namespace
@@ -74,8 +69,40 @@ void KS_Interface::RandomApp() {
   if (picked < linkIcon.size() && !linkIcon[picked].empty()) UrlIconMoreGame = linkIcon[picked];
 }
 
-Routine KS_Interface::createIcon(Ref<Image> img) { return DownloadIcon(img, UrlIconMoreGame); }
+Routine KS_Interface::createIcon(Ref<Image> img) { return ShowIcon(img, UrlIconMoreGame); }
 
-Routine KS_Interface::createIconPush(Ref<Image> img) { return DownloadIcon(img, linkIconPush); }
+Routine KS_Interface::createIconPush(Ref<Image> img) { return ShowIcon(img, linkIconPush); }
+
+// An address is fetched and decoded once, however often the rotation comes back to it. Only a download that failed is
+// tried again.
+Routine KS_Interface::ShowIcon(Ref<Image> img, std::string address) {
+  if (!IsWebAddress(address)) co_return;
+  std::shared_ptr<Icon> icon = icons_[address];
+  if (!icon) {
+    icon = icons_[address] = std::make_shared<Icon>();
+    StartRoutine(FetchIcon(icon, address));
+  }
+  while (!icon->isSettled) co_await NextFrame();
+  if (img && icon->sprite) img->sprite = icon->sprite;
+}
+
+Routine KS_Interface::FetchIcon(std::shared_ptr<Icon> icon, std::string address) {
+  if (icons_.size() > kMostIcons) {
+    std::erase_if(icons_, [&](const auto& entry) { return entry.second->isSettled; });
+  }
+  const WebRequest request = Http::Send({.url = address, .maxResponseBytes = OutsidePictures::kMaxBytes});
+  while (!request.IsDone()) co_await NextFrame();
+  if (!request.Response().IsSuccess()) {
+    icons_.erase(address);
+    icon->isSettled = true;
+    co_return;
+  }
+
+  PictureDecoding decoding = OutsidePictures::Decode(request.Response().body, kIconSide);
+  while (!decoding.IsDone()) co_await NextFrame();
+  icon->sprite = decoding.TakeSprite();
+  if (!icon->sprite) Log::Warning("the icon at {} is not shown: {}", WithoutSecrets(address), decoding.Refusal());
+  icon->isSettled = true;
+}
 
 }  // namespace dusk
