@@ -5,10 +5,12 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "app/start_error.h"
 #include "engine/data/manifest.h"
 #include "engine/data/resources.h"
 #include "engine/log.h"
 #include "engine/platform/window.h"
+#include "engine/store/prefs.h"
 
 namespace dusk {
 namespace {
@@ -18,6 +20,8 @@ void Play(const CommandLine& flags) {
   if (config.verboseLog) Log::SetSink([](const LogEntry& entry) { fmt::print(stderr, "{}\n", entry.text); });
   Resources::LoadAll();
   CheckManifest(Resources::Root());
+  // Before the window, which a profile that cannot be used would leave standing empty.
+  Prefs profile(flags.profileDir);
 
   Window window(
       {.title = "Dusk Raiders", .width = flags.width, .height = flags.height, .fullscreen = flags.fullscreen});
@@ -29,7 +33,7 @@ void Play(const CommandLine& flags) {
   const auto engine = LaunchGame({.seed = std::random_device()(),
                                   .width = RoundToInt(window.LogicalSize().x),
                                   .height = RoundToInt(window.LogicalSize().y),
-                                  .profileDir = flags.profileDir,
+                                  .prefs = &profile,
                                   .config = config,
                                   .clock = &clock,
                                   .device = &device,
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
     return dusk::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "dusk-raiders: {}\n", error.what());
+    dusk::ShowErrorWindow("Dusk Raiders", dusk::ErrorWindowText(error));
     return EXIT_FAILURE;
   }
 }

@@ -5,7 +5,8 @@ namespace dusk {
 Engine::Engine(EngineOptions options)
     : config_(std::move(options.config)),
       seams_{.http = MakeCurlTransport(config_.caFile)},
-      prefs_(options.profileDir),
+      ownPrefs_(options.prefs ? nullptr : std::make_unique<Prefs>(options.profileDir)),
+      prefs_(options.prefs ? *options.prefs : *ownPrefs_),
       clock_(options.clock ? *options.clock : seams_.clock),
       device_(options.device ? *options.device : seams_.device, config_.linkSchemes),
       audio_(options.audio ? *options.audio : seams_.audio),

@@ -35,6 +35,7 @@ struct EngineOptions {
   int width = 1280;
   int height = 720;
   std::string profileDir;  // Without one, the store lives in memory.
+  Prefs* prefs = nullptr;  // A store already opened, which `profileDir` is then not.
   Config config;
 
   // What is handed in has to outlive the engine; `DefaultSeams` stands in for the rest.
@@ -74,7 +75,8 @@ class Engine : public Service<Engine> {
 
   Config config_;
   DefaultSeams seams_;
-  Prefs prefs_;
+  std::unique_ptr<Prefs> ownPrefs_;
+  Prefs& prefs_;
   Clock clock_;
   Device device_;
   Audio audio_;

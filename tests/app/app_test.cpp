@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/command_line.h"
+#include "app/start_error.h"
 #include "app/step_timer.h"
+#include "engine/store/prefs.h"
 
 namespace dusk {
 namespace {
@@ -27,6 +29,14 @@ TEST(CommandLine, ReadsFlagsAndNamesABadOne) {
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Parse(bad); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(bad[0])));
   }
+}
+
+TEST(ErrorWindow, SaysWhereWhyAndWhatToDoWithAProfile) {
+  const ProfileError folder("/home/ann/settings.db", "it is a folder, not a file", "Move that folder away");
+  EXPECT_EQ(ErrorWindowText(folder),
+            "Your progress cannot be kept in\n/home/ann/settings.db\nbecause it is a folder, not a file.\n\n"
+            "Move that folder away.\n\nTo keep it in another folder, start the game with --profile FOLDER.");
+  EXPECT_EQ(ErrorWindowText(std::runtime_error("There is no display")), "There is no display");
 }
 
 TEST(StepTimer, PlaysAtOneSpeedOnAnyDisplayAndDropsAStall) {

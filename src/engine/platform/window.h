@@ -35,6 +35,10 @@ struct WindowOptions {
   bool offscreen = false;
 };
 
+// Tells the player of an error that ends the game in a window of its own, and returns when it is closed. Where there is
+// no display it does nothing.
+void ShowErrorWindow(const std::string& title, const std::string& message);
+
 class Window {
  public:
   // Throws std::runtime_error with a line for the player when there is no display or no OpenGL.

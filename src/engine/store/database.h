@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,15 @@ struct sqlite3;
 
 namespace dusk {
 
-// Every operation throws std::runtime_error with one line for the player when it fails.
+// Opening throws ProfileError, and writing WriteError, with one line for the player.
 class Database {
  public:
+  struct WriteError : std::runtime_error {
+    WriteError(const std::string& what, bool isOutOfSpace) : std::runtime_error(what), isOutOfSpace(isOutOfSpace) {}
+
+    bool isOutOfSpace;  // rather than refused by the file, or by what another program made of it
+  };
+
   struct Change {
     std::string_view key;
     const Prefs::Value* value;  // Null deletes the key.
@@ -38,6 +45,8 @@ class Database {
   };
 
   Prefs::Values OpenAndRead();
+  void CheckKind() const;
+  void TryWriting();
   void SetAside();
 
   std::string path_;

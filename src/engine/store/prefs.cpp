@@ -104,8 +104,9 @@ void Prefs::Commit() {
   }
   try {
     if (database_) database_->Write(changes);
-  } catch (const std::runtime_error& error) {
-    if (!failing_) notices_.push_back(Logged(fmt::format("{}: {}", kUnsavedNotice, error.what())));
+  } catch (const Database::WriteError& error) {
+    const char* notice = error.isOutOfSpace ? kUnsavedNotice : kRefusedNotice;
+    if (!failing_) notices_.push_back(Logged(fmt::format("{}: {}", notice, error.what())));
     failing_ = true;
     commitsUntilRetry_ = kCommitsBetweenRetries;
     return;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,13 +20,21 @@ namespace dusk {
 
 class Database;
 
+// A profile that the game cannot keep its progress in: where, why, and what the player can do about it. Its text is all
+// of that on one line.
+struct ProfileError : std::runtime_error {
+  ProfileError(std::string place, std::string why, std::string remedy);
+
+  std::string path, reason, advice;
+};
+
 class Prefs : public Service<Prefs> {
  public:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  // Opens or creates the store of a profile folder; with no folder the store lives in memory only. Throws
-  // std::runtime_error when the folder cannot be written or another copy of the game has it open.
+  // Opens or creates the store of a profile folder; with no folder the store lives in memory only. Throws ProfileError
+  // when the folder or its file cannot be used, or another copy of the game has it open.
   explicit Prefs(const std::string& profileDir = {});
   ~Prefs();
 

@@ -51,8 +51,12 @@ void ShowStoreNotice(Ref<PopupInfor> popup) {
   const Ref<GameManager> match = GameManager::instance;
   const bool isCalm = UIManager::instance || (match && IsOpen(match->formEndGame));
   if (!isCalm || popup->Self()->IsActive()) return;
-  if (const auto notice = Prefs::TakeNotice()) {
-    popup->Show(Tr(notice->starts_with(kDamagedNotice) ? Phrase("menu.save_damaged") : Phrase("menu.save_failed")));
+  const auto notice = Prefs::TakeNotice();
+  if (!notice) return;
+  if (notice->starts_with(kDamagedNotice)) {
+    popup->Show(Tr(Phrase("menu.save_damaged")));
+  } else {
+    popup->Show(Tr(notice->starts_with(kRefusedNotice) ? Phrase("menu.save_refused") : Phrase("menu.save_failed")));
   }
 }
 

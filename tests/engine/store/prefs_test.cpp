@@ -1,11 +1,14 @@
 #include "engine/store/prefs.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "engine/data/resources.h"
 #include "engine/store/database.h"
@@ -17,6 +20,28 @@ namespace {
 using testing::HasSubstr;
 using testing::Optional;
 using testing::ThrowsMessage;
+
+// As another program might leave the file.
+std::string Reshaped(const TempDir& profile, const char* sql) {
+  sqlite3* connection = nullptr;
+  sqlite3_open(profile.Path("settings.db").c_str(), &connection);
+  EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(connection);
+  return profile.Path();
+}
+
+// Writes fail as on a full disk for as long as it lives.
+struct FullDisk {
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+  rlimit usual{};
+};
 
 TEST(Prefs, KeepsValuesAndTheirTypesAcrossRuns) {
   const TempDir profile;
@@ -105,14 +130,11 @@ TEST(Prefs, ReportsAFullDiskOnceAndCatchesUpAfterwards) {
   const TempDir profile;
   {
     Prefs prefs(profile.Path());
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Prefs::SetInt("gold", 5);
-    for (int frame = 0; frame < 200; ++frame) prefs.Commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+      const FullDisk full;
+      Prefs::SetInt("gold", 5);
+      for (int frame = 0; frame < 200; ++frame) prefs.Commit();
+    }
 
     EXPECT_THAT(Prefs::TakeNotice(), Optional(HasSubstr("cannot be saved")));
     EXPECT_EQ(Prefs::TakeNotice(), std::nullopt);
@@ -123,12 +145,75 @@ TEST(Prefs, ReportsAFullDiskOnceAndCatchesUpAfterwards) {
   EXPECT_EQ(Prefs::GetInt("gold"), 5);
 }
 
-TEST(Prefs, RefusesAProfileThatIsInUseOrCannotBeWritten) {
+TEST(Prefs, SaysWhyAProfileCannotBeUsedAndWhatToDo) {
+  const struct {
+    std::string name;
+    std::function<std::string(const TempDir&)> make;
+    std::string file, reason, advice;
+  } cases[] = {
+      {"a file on its way", [](auto& dir) { return dir.Write("file", "") + "/inside"; }, "",
+       "a file stands where one of its folders should be", "Move that file away"},
+      {"a folder for its file",
+       [](auto& dir) { return std::filesystem::create_directory(dir.Path("settings.db")), dir.Path(); }, "settings.db",
+       "it is a folder, not a file", "Move that folder away"},
+      {"a broken link",
+       [](auto& dir) {
+         return std::filesystem::create_symlink(dir.Path("gone.db"), dir.Path("settings.db")), dir.Path();
+       },
+       "settings.db", "it is a link to " + std::string("/"), "Bring back what it points to"},
+      {"a column more",
+       [](auto& dir) { return Reshaped(dir, "CREATE TABLE settings (key PRIMARY KEY, value, since NOT NULL)"); },
+       "settings.db", "another program has changed its table, which now refuses the game's values",
+       "Bring back a copy"},
+      {"a view",
+       [](auto& dir) {
+         return Reshaped(dir, "CREATE TABLE kept (key, value); CREATE VIEW settings AS SELECT * FROM kept");
+       },
+       "settings.db", "because it is a view", "move it out of its folder"},
+      {"a trigger",
+       [](auto& dir) {
+         return Reshaped(dir,
+                         "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                         "CREATE TRIGGER frozen BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'frozen'); END");
+       },
+       "settings.db", "(frozen)", "begin a new game"},
+  };
+  for (const auto& [name, make, file, reason, advice] : cases) {
+    const TempDir profile;
+    const std::string folder = make(profile);
+    try {
+      Prefs{folder};
+      ADD_FAILURE() << name << " was opened";
+    } catch (const ProfileError& error) {
+      EXPECT_EQ(error.path, file.empty() ? folder : profile.Path(file)) << name;
+      EXPECT_THAT(error.reason, HasSubstr(reason)) << name;
+      EXPECT_THAT(error.advice, HasSubstr(advice)) << name;
+      EXPECT_THAT(error.what(), HasSubstr(error.path + ": " + error.reason + ". " + error.advice)) << name;
+    }
+  }
+
   const TempDir profile;
-  EXPECT_THAT([&] { Prefs(profile.Write("file", "") + "/inside"); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+  {
+    const FullDisk full;
+    EXPECT_THAT([&] { Prefs{profile.Path()}; }, ThrowsMessage<ProfileError>(HasSubstr("the disk is full. Free some")));
+  }
   const Database first(profile.Path());
-  EXPECT_THAT([&] { Prefs{profile.Path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+  EXPECT_THAT([&] { Prefs{profile.Path()}; },
+              ThrowsMessage<ProfileError>(HasSubstr("another copy of the game is using it. Close that copy")));
+}
+
+TEST(Prefs, NamesWhyAFrameCouldNotBeSaved) {
+  const TempDir profile;
+  {
+    Prefs prefs(Reshaped(profile, "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"));
+    Reshaped(
+        profile,
+        "CREATE TRIGGER picky BEFORE INSERT ON settings WHEN NEW.key = 'gold' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Prefs::SetInt("gold", 5);
+    prefs.Commit();
+    EXPECT_THAT(Prefs::TakeNotice(), Optional(HasSubstr("refuses the game's changes")));
+  }
+  EXPECT_EQ(Prefs(profile.Path()).All(), Prefs::Values());
 }
 
 }  // namespace
