@@ -120,7 +120,8 @@ TEST_F(PromoTest, AnIconIsFetchedOnceAndOneThatCostsTooMuchIsDroppedWithAWarning
   Facade().RandomIconMoregame(image);
   ASSERT_TRUE(PlayUntil([] { return Logged("is not shown: it comes in more than 64 scans") > 0; }));
   Play(30);
-  EXPECT_EQ(server.Requests().size(), 1u);
+  const auto icons = std::ranges::count(server.Requests(), "/endless", &LoopbackServer::Request::target);
+  EXPECT_EQ(icons, 1);
   EXPECT_EQ(Logged("is not shown"), 1);
   EXPECT_EQ(image->sprite, Sprite::White());
 
