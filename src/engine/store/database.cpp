@@ -20,31 +20,30 @@ namespace fs = std::filesystem;
 
 constexpr const char* kElsewhere = "or keep your progress in another folder";
 
+bool IsOutOfSpace(int systemError) { return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG; }
+
+ProfileError DiskFull(const std::string& place) {
+  return {place, "the disk is full", "Free some space on it, then start the game again"};
+}
+
 struct SqlError : std::runtime_error {
   SqlError(int code, const std::string& message, int systemError = 0)
       : std::runtime_error(message), code(code), systemError(systemError) {}
 
   // A plain error on our own fixed statements means that the tables are not ours.
   bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-  bool IsOutOfSpace() const {
-    return code == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-  }
+  bool IsOutOfSpace() const { return code == SQLITE_FULL || dusk::IsOutOfSpace(systemError); }
 
   int code;
   int systemError;
 };
 
-bool IsOutOfSpace(int systemError) { return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG; }
-
 // The folder, or a file in it, could not be made or opened.
 ProfileError FolderError(const std::string& folder, int systemError) {
-  if (IsOutOfSpace(systemError)) {
-    return {folder, "the disk is full", "Free some space on it, then start the game again"};
-  }
+  if (IsOutOfSpace(systemError)) return DiskFull(folder);
   switch (systemError) {
     case EROFS:
-      return {folder, "its disk is read-only",
-              fmt::format("Start the game from a disk that can be written, {}", kElsewhere)};
+      return {folder, "its disk is read-only", "Keep your progress in a folder on a disk that can be written"};
     case EACCES:
     case EPERM:
       return {folder, "the game is not allowed to write there",
@@ -57,7 +56,7 @@ ProfileError FolderError(const std::string& folder, int systemError) {
 }
 
 ProfileError FileError(const std::string& path, const SqlError& error) {
-  if (error.IsOutOfSpace()) return {path, "the disk is full", "Free some space on it, then start the game again"};
+  if (error.IsOutOfSpace()) return DiskFull(path);
   if (error.code == SQLITE_READONLY || error.systemError == EACCES || error.systemError == EPERM ||
       error.systemError == EROFS) {
     return {path, "the game is not allowed to write to it, or to its folder",
