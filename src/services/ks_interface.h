@@ -64,7 +64,8 @@ class KS_Interface : public Component, public RemoteValues {
   void StopRandomIcon() { CancelInvoke(); }
   void clickMoreGame();
   void EnablePushPopup(Ref<Text> txt_push, Ref<Image> imgPush);
-  void ClickDownloadGame();
+  // Whether the promoted game's page was opened.
+  bool ClickDownloadGame();
 
   // Hooks for an analytics service. None of them has an effect.
   void LogEventCustom(std::string_view /*name*/) {}

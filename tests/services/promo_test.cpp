@@ -157,9 +157,9 @@ TEST_F(PromoTest, OnlyWebLinksAreOpenedOrFetchedAndABadIconChangesNothing) {
   Facade().linkAppPush = Facade().UrlMoreGame = "file:///etc/passwd";
   Facade().packageName = "?id=other";
   Facade().clickMoreGame();
-  Facade().ClickDownloadGame();
+  EXPECT_FALSE(Facade().ClickDownloadGame());
   EXPECT_TRUE(engine.Seams().device.openedUrls.empty());
-  EXPECT_EQ(Prefs::GetString("Downloaded"), "?id=other");
+  EXPECT_EQ(Prefs::GetString("Downloaded"), "");
 }
 
 }  // namespace

@@ -12,12 +12,14 @@ void FormDownload::Open() {
   FormBase::Open();
 }
 
+// The reward is for following the link, so a link that could not be opened pays nothing.
 void FormDownload::OnclickDownload() {
   GameManager::instance->PlayClick();
-  KS_Interface::Current->ClickDownloadGame();
-  ConfigManager::instance->Gold += KS_Interface::DownloadRewardCoins;
-  ConfigManager::instance->AddLogManager(true, KS_Interface::DownloadRewardCoins, "Download", 0);
-  GameManager::instance->soundUI->PlayListSoundUi(SoundUI::kCoinReward);
+  if (KS_Interface::Current->ClickDownloadGame()) {
+    ConfigManager::instance->Gold += KS_Interface::DownloadRewardCoins;
+    ConfigManager::instance->AddLogManager(true, KS_Interface::DownloadRewardCoins, "Download", 0);
+    GameManager::instance->soundUI->PlayListSoundUi(SoundUI::kCoinReward);
+  }
   Close();
 }
 

@@ -12,6 +12,7 @@
 #include "profile/hero_pack_grant.h"
 #include "profile/variable_system.h"
 #include "services/ks_interface.h"
+#include "services/service_settings.h"
 #include "shop/hero_packs/form_buy_sales.h"
 #include "shop/hero_packs/form_pack_morrin.h"
 #include "shop/packs/form_pack_iap.h"
@@ -29,9 +30,11 @@ constexpr IntRange kSaleTenthsOfPrice{3, 5};
 
 }  // namespace
 
+// Only a web page of the promoted game is opened, so without one its popup would lead nowhere.
 void GameManager::PromoteOtherGame() {
   const KS_Interface& services = *KS_Interface::Current;
   if (configManager->CountMatch % kMatchesPerPromotion != 0 || services.PushEnable != 1) return;
+  if (!IsWebAddress(services.linkAppPush)) return;
   if (Prefs::GetString(KS_Interface::kDownloadedKey).find(services.packageName) == std::string::npos) {
     formDownload->Open();
   }

@@ -21,9 +21,7 @@ constexpr int kIconSide = 256;
 constexpr std::size_t kMostIcons = 32;
 
 // These links come from a server, so the further schemes that the configuration allows do not apply to them.
-void OpenWebLink(const std::string& link) {
-  if (IsWebAddress(link)) Device::OpenUrl(link);
-}
+bool OpenWebLink(const std::string& link) { return IsWebAddress(link) && Device::OpenUrl(link); }
 
 }  // namespace
 
@@ -46,9 +44,10 @@ void KS_Interface::EnablePushPopup(Ref<Text> txt_push, Ref<Image> imgPush) {
   StartRoutine(createIconPush(imgPush));
 }
 
-void KS_Interface::ClickDownloadGame() {
-  OpenWebLink(linkAppPush);
+bool KS_Interface::ClickDownloadGame() {
+  if (!OpenWebLink(linkAppPush)) return false;
   Prefs::SetString(kDownloadedKey, packageName);
+  return true;
 }
 
 Routine KS_Interface::RandomMoreGame(Ref<Image> img) {

@@ -192,13 +192,20 @@ TEST_F(SettlementTest, TheCapsuleLessonPutsTheOffersAside) {
   EXPECT_FALSE(manager->formRate->isOpened || manager->formPackIAP->isOpened);
 }
 
-TEST_F(SettlementTest, APromotionPaysAndDoesNotReturn) {
-  for (const bool promoted : {true, false}) {
+TEST_F(SettlementTest, APromotionPaysOnceForAPageThatOpens) {
+  const struct {
+    std::string link;
+    bool promoted;
+  } matches[] = {{"file:///etc/passwd", false},
+                 {"https://store.example/?id=other", true},
+                 {"https://store.example/?id=other", false}};
+  for (const auto& [link, promoted] : matches) {
     Enter(0, 0);
     KS_Interface::Current->PushEnable = 1;
+    KS_Interface::Current->linkAppPush = link;
     Profile().CountMatch = 2;
     Settle(false);
-    ASSERT_EQ(manager->formDownload->isOpened, promoted);
+    ASSERT_EQ(manager->formDownload->isOpened, promoted) << link;
     if (promoted) manager->formDownload->OnclickDownload();
   }
   EXPECT_EQ(Profile().Gold, 500 + KS_Interface::DownloadRewardCoins);
