@@ -87,7 +87,7 @@ Routine KS_Interface::ShowIcon(Ref<Image> img, std::string address) {
 
 Routine KS_Interface::FetchIcon(std::shared_ptr<Icon> icon, std::string address) {
   if (icons_.size() > kMostIcons) {
-    std::erase_if(icons_, [&](const auto& entry) { return entry.second->isSettled; });
+    std::erase_if(icons_, [](const auto& entry) { return entry.second->isSettled; });
   }
   const WebRequest request = Http::Send({.url = address, .maxResponseBytes = OutsidePictures::kMaxBytes});
   while (!request.IsDone()) co_await NextFrame();
