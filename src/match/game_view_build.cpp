@@ -38,7 +38,10 @@ std::string BonusLine(const TeammateBonus& bonus) {
   const int percent = RoundToInt(bonus.share * 100);
   std::string line = fmt::format("{}: {} +{}% {}, +{}% {}", ToUpper(Tr(Key::Teammate)), Tr(Key::Bonus), percent,
                                  Tr(Key::HP), percent, Tr(Key::Mana));
-  if (bonus.regenPercent > 0) line += fmt::format(", +{}% {}", bonus.regenPercent, Tr(Key::RegenMP));
+  // The regeneration that the fight gives, as the picker tells it.
+  if (const int regen = RoundToInt(bonus.regenShare * 100); regen > 0) {
+    line += fmt::format(", +{}% {}", regen, Tr(Key::RegenMP));
+  }
   if (bonus.shieldPercent > 0) line += fmt::format(", {}% {}", bonus.shieldPercent, Tr(Key::ActiveShield));
   return line;
 }

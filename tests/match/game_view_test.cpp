@@ -25,8 +25,8 @@ TEST_F(GameViewTest, ALateHeroIsFourTimesAsStrongAfterTheTeammatesBonus) {
   EXPECT_FLOAT_EQ(view->MaxHealth, static_cast<float>(view->character.health) * 2 * 4);
   EXPECT_FLOAT_EQ(manager->moreRegenMP, 0.03f);
   EXPECT_EQ(view->timeShowShieldPet, 5);
-  // It doubles health and ki, and the line names what it gives.
-  EXPECT_EQ(view->txtTitle->text, "TEAMMATE: Bonus +100% HP, +100% Ki, +2% Ki regen, 30% Shield chance");
+  // It doubles health and ki, and the line names what it gives, as the picker does.
+  EXPECT_EQ(view->txtTitle->text, "TEAMMATE: Bonus +100% HP, +100% Ki, +3% Ki regen, 30% Shield chance");
   Play(7.1f);
   EXPECT_FALSE(view->txtTitle->Self()->IsActive());
 }
