@@ -21,24 +21,26 @@ class VideoRewardsTest : public BattleTest {
   }
 };
 
-TEST_F(VideoRewardsTest, ABeanVideoRefillsTheHeroUpToTheLimitAndIsKeptOnceTheMatchIsOver) {
+TEST_F(VideoRewardsTest, ABeanVideoRefillsTheHeroUpToTheLimitAndElseGoesIntoTheStock) {
   Begin();
   const int beans = Profile().Beans;
   manager->limitUseBeans = 3;
   manager->timesUseBeans = 2;
-  for (const bool refills : {true, false}) {
+  // The last bean that the match allows is eaten; the next one is kept, as one after the fight is.
+  for (const auto& [refills, kept] : {std::pair{true, 0}, {false, 1}}) {
     view->Mana = 0;
     Earn(reward::kBean);
     EXPECT_EQ(view->Mana == view->MaxManaPL, refills);
     EXPECT_EQ(manager->buttonManager->txtCountLimited->text, "0/3");
+    EXPECT_EQ(Profile().Beans.Get(), beans + kept);
   }
   Earn(reward::kMana);
   EXPECT_EQ(view->Mana, view->MaxManaPL);
 
   manager->isEndGame = true;
   Earn(reward::kBean);
-  EXPECT_EQ(Profile().Beans.Get(), beans + 1);
-  EXPECT_EQ(manager->CountBeans(), beans + 1);
+  EXPECT_EQ(Profile().Beans.Get(), beans + 2);
+  EXPECT_EQ(manager->CountBeans(), beans + 2);
 }
 
 TEST_F(VideoRewardsTest, ARewardWhoseScreenIsNotThereChangesNothing) {

@@ -41,13 +41,14 @@ void GrantMana(GameManager& match) {
   CloseIfOpen(match.formBean);
 }
 
-// In a fight the bean is eaten on the spot, and counts against the match's limit.
+// In a fight the bean is eaten on the spot, and counts against the match's limit. Once the fight is over, or the match
+// has had all the beans that it allows, it goes into the stock: a watched video always gives its bean.
 void GrantBean(ConfigManager& profile, GameManager& match) {
-  if (match.isEndGame) {
+  if (match.isEndGame || match.timesUseBeans >= match.limitUseBeans) {
     profile.AddBean(1);
     match.SetCountBeans(profile.Beans);
     match.formGiftReward->Show(FormGiftReward::kBeans, 1);
-  } else if (match.timesUseBeans < match.limitUseBeans) {
+  } else {
     ++match.timesUseBeans;
     match.buttonManager->ShowBeanUses();
     match.popupInfor->Show(Tr(Key::FullPowerReadyToFight));
