@@ -97,6 +97,7 @@ class GameView : public NotificationReceiver {
   Character character;
   float Health = 0, MaxHealth = 0;
   float Mana = 0, MaxManaPL = 0;
+  float damageFactor = 1;  // Of every hit that the hero deals: more with the damage booster.
   float xMin = -8.19f, xMax = 4.43f, yMin = -6, yMax = 6;
   Vec3 vt_Atkmelee{0, 0, 0};
   bool isSkill = false, isBlock = false;

@@ -97,7 +97,10 @@ void GameView::CreatePlayer(int idCharacter) {
   const auto health = static_cast<float>(character.health), mana = static_cast<float>(character.mana);
   const float vipBonus = configManager->Vip == ConfigManager::kTopVip ? health * kTopVipShare : 0;
   MaxHealth = health + vipBonus + (configManager->isUsingBooster1 ? health * kBoosterShare : 0);
-  MaxManaPL = mana + vipBonus + (configManager->isUsingBooster2 ? mana * kBoosterShare : 0);
+  // The damage booster makes every hit of the match a fifth harder. Ki would not do: only the specials grow with it,
+  // and the first transformation sets it to the health.
+  MaxManaPL = mana + vipBonus;
+  damageFactor = configManager->isUsingBooster2 ? 1 + kBoosterShare : 1;
 
   thePlayer = Pool::Spawn(lstHeroes_Pre.at(idCharacter), gameManager->posStartPlayer, obj_LstPlayer);
   playerView = thePlayer->Get<PlayerView>();

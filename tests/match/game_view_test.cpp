@@ -13,7 +13,8 @@ TEST_F(GameViewTest, BonusesAddUpOnTheHerosBaseValues) {
   Load();
   const auto health = static_cast<float>(view->character.health), ki = static_cast<float>(view->character.mana);
   EXPECT_FLOAT_EQ(view->MaxHealth, health * 1.3f);
-  EXPECT_FLOAT_EQ(view->MaxManaPL, ki * 1.2f + health * 0.1f);
+  EXPECT_FLOAT_EQ(view->MaxManaPL, ki + health * 0.1f);
+  EXPECT_FLOAT_EQ(view->damageFactor, 1.2f);
   EXPECT_EQ(view->Health, view->MaxHealth);
   EXPECT_FALSE(view->txtTitle->Self()->IsActive());
 }

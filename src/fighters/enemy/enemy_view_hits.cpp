@@ -80,7 +80,7 @@ void EnemyView::OnContact(const Contact& contact) {
 void EnemyView::TakeDamage(float damage, Vec2 point, bool isSpecial, bool isAtkMelee, bool is_Skill2, bool isSpecial3) {
   // The object lasts until the end of the frame, and a second shot of that frame must not kill it again.
   if (isDead_ || gameManager->isEndGame || gameView->isChangeMap) return;
-  if (!gameManager->isTesting && !gameManager->IsFightHeld()) LoseHealth(damage);
+  if (!gameManager->isTesting && !gameManager->IsFightHeld()) LoseHealth(damage * gameView->damageFactor);
   if (myHealth) myHealth->SetHealth(heath / healthDefault * 100);
   gameView->SetCountCombo(gameView->CountCombo() + 1);
   SettleWave(isSpecial);

@@ -55,6 +55,23 @@ TEST_F(EnemyViewTest, AHitsDamageGoesByItsTag) {
   EXPECT_NEAR(First()->myHealth->healthBar->fillAmount, First()->heath / 1e6f, 1e-5f);
 }
 
+TEST_F(EnemyViewTest, TheDamageBoosterMakesEveryHitAFifthHarderAlsoAfterATransformation) {
+  Profile().isUsingBooster2 = true;
+  Begin({{1, 1e6}});
+  const HandlerPlayer& hero = *view->playerView->handlerPlayer;
+  // As a transformation leaves the ki.
+  view->MaxManaPL = view->MaxHealth *= 2;
+  const float percent = view->MaxManaPL / 100;
+  for (const auto& [tag, carried, damage] : {std::tuple{tags::kHeroSingle, 30.f, 36.f},
+                                             {tags::kHeroMulti, 10.f, 12.f},
+                                             {tags::kHeroSpecial1, 1.f, hero.dameSkillSpecial1 * percent * 1.2f},
+                                             {tags::kHeroFinal, 1.f, hero.dameSkillSpecial3 * percent * 1.2f}}) {
+    const float before = First()->heath;
+    Touch(First(), tag, carried);
+    EXPECT_NEAR(before - First()->heath, damage, 0.1f) << tag;
+  }
+}
+
 TEST_F(EnemyViewTest, DamageBeyondTheRangeOfAnIntegerCountsInFull) {
   Begin({{1, 1e10}});
   Touch(First(), tags::kHeroSingle, 6e9f);
