@@ -104,7 +104,6 @@ void GrantShopBean(ConfigManager& profile) {
 void GrantCoinDialog(ConfigManager& profile) {
   profile.AddGold(kShopVideoCoins);
   CountVipVideo();
-  CountVipVideo();
   Congratulate(Key::YouHaveReceived200Coins);
 }
 

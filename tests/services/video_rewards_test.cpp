@@ -55,11 +55,11 @@ TEST_F(VideoRewardsTest, ARewardWhoseScreenIsNotThereChangesNothing) {
   }
 }
 
-TEST_F(VideoRewardsTest, TheCoinDialogCountsTwiceTowardsVipButNotPastTen) {
+TEST_F(VideoRewardsTest, TheCoinDialogCountsOnceTowardsVipButNotPastTen) {
   Scenes::Load(kMenuScene);
   Play(3);
   const int coins = Profile().Gold;
-  for (const auto& [before, after] : {std::pair{7, 9}, std::pair{9, 10}}) {
+  for (const auto& [before, after] : {std::pair{7, 8}, std::pair{10, 10}}) {
     Prefs::SetInt("timewatchvideo", before);
     Earn(reward::kCoinDialog);
     EXPECT_EQ(Prefs::GetInt("timewatchvideo"), after);

@@ -190,7 +190,7 @@ void GameManager::PayFirstWinBonus() {
 void GameManager::AddDoubleCoins() {
   if (std::exchange(isDoubled_, true)) return;
   configManager->Gold += goldAll;
-  MissionVIP::instance->CountVideo();
+  // No video is watched here: the briefing's video was counted when it was watched, and a purchase is none.
   const Ref<Object> stamp = formEndGame->img_chugnnhan->Self();
   stamp->SetActive(true);
   stamp->Get<Animator>()->Play(FormEndGame::kStampState);
