@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "match/buttons/button_manager.h"
+#include "match/result/form_save_me.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ad_service.h"
 #include "services/ks_interface.h"
@@ -41,6 +42,22 @@ TEST_F(VideoRewardsTest, ABeanVideoRefillsTheHeroUpToTheLimitAndElseGoesIntoTheS
   Earn(reward::kBean);
   EXPECT_EQ(Profile().Beans.Get(), beans + 2);
   EXPECT_EQ(manager->CountBeans(), beans + 2);
+}
+
+TEST_F(VideoRewardsTest, EveryVideoOfTheFightCountsOnceTowardsVip) {
+  Begin();
+  manager->limitUseBeans = 3;
+  int count = 0;
+  for (const int id : {reward::kMana, reward::kBean, reward::kBean}) {
+    Earn(id);
+    EXPECT_EQ(Prefs::GetInt("timewatchvideo"), ++count) << id;
+  }
+  manager->SetEndgame();
+  Play(1.5f);
+  ASSERT_TRUE(manager->formSaveMe->isOpened);
+  Earn(reward::kRevive);
+  EXPECT_TRUE(manager->isCanReborn);
+  EXPECT_EQ(Prefs::GetInt("timewatchvideo"), ++count);
 }
 
 TEST_F(VideoRewardsTest, ARewardWhoseScreenIsNotThereChangesNothing) {

@@ -9,6 +9,7 @@
 #include "profile/text/tr.h"
 #include "rewards/missions/dailyreward_data.h"
 #include "rewards/popups/form_gift_reward.h"
+#include "rewards/vip/mission_vip.h"
 #include "rewards/wheel/mini_game_controller.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ks_ad.h"
@@ -19,7 +20,11 @@
 namespace dusk {
 namespace {
 
+// The VIP ladder's mission asks for videos watched, whatever they paid for.
+void CountVipVideo() { MissionVIP::instance->CountVideo(); }
+
 void GrantWheelSpin(ConfigManager& profile, UIManager& ui) {
+  CountVipVideo();
   const int spins = ++profile.SpinWheelVideo;
   if (spins == 1) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin1, DailyrewardData::instance->lst());
   if (spins == 3) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin3, DailyrewardData::instance->lst());
@@ -29,6 +34,7 @@ void GrantWheelSpin(ConfigManager& profile, UIManager& ui) {
 void GrantRevive(GameManager& match) {
   const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
   if (!offer) return;
+  CountVipVideo();
   match.isCanReborn = true;
   offer->StopCount();
   offer->Close();
@@ -36,6 +42,7 @@ void GrantRevive(GameManager& match) {
 }
 
 void GrantMana(GameManager& match) {
+  CountVipVideo();
   match.gameView->Mana = match.gameView->MaxManaPL;
   match.UpdateMana();
   CloseIfOpen(match.formBean);
@@ -44,6 +51,7 @@ void GrantMana(GameManager& match) {
 // In a fight the bean is eaten on the spot, and counts against the match's limit. Once the fight is over, or the match
 // has had all the beans that it allows, it goes into the stock: a watched video always gives its bean.
 void GrantBean(ConfigManager& profile, GameManager& match) {
+  CountVipVideo();
   if (match.isEndGame || match.timesUseBeans >= match.limitUseBeans) {
     profile.AddBean(1);
     match.SetCountBeans(profile.Beans);
