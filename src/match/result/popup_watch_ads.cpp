@@ -10,6 +10,7 @@
 #include "match/result/form_end_game.h"
 #include "profile/config_manager.h"
 #include "rewards/popups/popup_reward.h"
+#include "rewards/vip/mission_vip.h"
 #include "services/ks_interface.h"
 
 namespace dusk {
@@ -36,6 +37,7 @@ void PopupWatchAds::WatchAdsSuccessful() {
   if (coin > 0) {
     GameManager::instance->AddCoin(coin);
     ConfigManager::instance->AddLogManager(true, coin, "WatchVideoWin", 0);
+    MissionVIP::instance->CoinEarn += coin;  // It is in the result screen's total.
   }
   FormEndGame& result = *GameManager::instance->formEndGame;
   result.goldAll += coin;

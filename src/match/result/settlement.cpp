@@ -96,6 +96,7 @@ void GameManager::SetInforEndGame() {
 
   goldAll = goldEarns + goldLevel;
   profile.Gold += goldAll;
+  // The VIP ladder counts as earned all the coins that the result screen's total shows.
   MissionVIP::instance->CoinEarn += goldAll;
   CheckSaleTransforms();
 
@@ -182,7 +183,10 @@ void GameManager::PayFirstWinBonus() {
   lstBonus.at(1)->Get<Text>()->text = Utils::ConvertToMoneyString(bonus);
   lstBonus.at(2)->Child(0)->Get<Image>()->sprite = formEndGame->sprGoldGem.at(inCoins ? 1 : 0);
   (inCoins ? profile.Gold : profile.Gem) += bonus;
-  if (inCoins) firstWinCoins_ = bonus;
+  if (inCoins) {
+    firstWinCoins_ = bonus;
+    MissionVIP::instance->CoinEarn += bonus;
+  }
   Prefs::SetInt(key, 1);
 }
 
@@ -190,6 +194,7 @@ void GameManager::PayFirstWinBonus() {
 void GameManager::AddDoubleCoins() {
   if (std::exchange(isDoubled_, true)) return;
   configManager->Gold += goldAll;
+  MissionVIP::instance->CoinEarn += goldAll;
   // No video is watched here: the briefing's video was counted when it was watched, and a purchase is none.
   const Ref<Object> stamp = formEndGame->img_chugnnhan->Self();
   stamp->SetActive(true);

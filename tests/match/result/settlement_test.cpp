@@ -143,19 +143,22 @@ TEST_F(SettlementTest, DoubleCoinsPayTheMatchOnceMore) {
     Prefs::DeleteKey("firstMatchBonus_1_level_1");
     Profile().IapDouble = owned;
     Profile().isDoubleRewarded = byVideo;
-    const int coins = Profile().Gold;
+    const int coins = Profile().Gold, earned = Prefs::GetInt("coinearn");
     if (boughtInFight) Profile().PurchaseSuccessDoubleCoin();
     Settle(true);
     for (int purchase = 0; purchase < boughtAfter; ++purchase) Profile().PurchaseSuccessDoubleCoin();
     Play(3);
     EXPECT_EQ(Profile().Gold, coins + 10 + 2 * manager->goldAll);
     EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(10 + 2 * manager->goldAll));
+    // The VIP ladder counts as earned what the total shows.
+    EXPECT_EQ(Prefs::GetInt("coinearn"), earned + 10 + 2 * manager->goldAll);
     EXPECT_TRUE(manager->formEndGame->img_chugnnhan->Self()->IsActive());
   }
 }
 
 TEST_F(SettlementTest, DoubleCoinsBoughtAfterTheVideoBonusAddToIt) {
   Enter(1, 2);
+  const int earned = Prefs::GetInt("coinearn");
   Settle(true);
   Play(3);
   manager->formEndGame->popupWatchAdsWin->coin = 7;
@@ -163,6 +166,7 @@ TEST_F(SettlementTest, DoubleCoinsBoughtAfterTheVideoBonusAddToIt) {
   Profile().PurchaseSuccessDoubleCoin();
   Play(3);
   EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(7 + 2 * manager->goldAll));
+  EXPECT_EQ(Prefs::GetInt("coinearn"), earned + 7 + 2 * manager->goldAll);
 }
 
 TEST_F(SettlementTest, AWinMarksTheFirstMatchGuideDone) {
