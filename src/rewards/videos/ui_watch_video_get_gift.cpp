@@ -98,7 +98,7 @@ void UIWatchVideoGetGift::WatchVideoSuccessful() {
 }
 
 void UIWatchVideoGetGift::AddGoldWatchOneVideo() {
-  AddReward({{RewardType::Gold, Random::Between(kFewestCoins, coinUpTo - 1)}});
+  AddReward({{RewardType::Gold, Random::Between(kFewestCoins, coinUpTo)}});
 }
 
 float UIWatchVideoGetGift::GetFillFactor() const {
