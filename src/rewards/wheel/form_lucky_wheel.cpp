@@ -32,7 +32,8 @@ int GrantLevels(int levels) {
   const int gained = std::clamp(top - profile.LvChar, 0, levels);
   AchievementFactory::RevealLevels(hero, profile.LvChar, profile.LvChar + gained);
   profile.LvChar += gained;
-  MissionVIP::instance->OpenASCTarok += gained;
+  // The ladder's mission follows Tarok's levels alone.
+  if (hero == Hero::Tarok) MissionVIP::instance->OpenASCTarok += gained;
   return gained;
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/wheel/prize_wheel.h"
 
+#include "core/settings/data_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "profile/config_manager.h"
@@ -104,6 +105,18 @@ TEST_F(PrizeWheelTest, ALevelPrizeNeverGoesToAHeroThatIsNotOwned) {
   EXPECT_EQ(Prefs::GetInt("characterlevel2"), 0);
   EXPECT_EQ(Prefs::GetInt("characterlevel1"), tarok + 1);
   EXPECT_EQ(profile.IndexHero, 1);
+}
+
+TEST_F(PrizeWheelTest, ALevelPrizeCountsTowardsTheLadderOnlyWhenTarokGetsIt) {
+  ConfigManager& profile = *ConfigManager::instance;
+  DataManager::SetUnlockTrans(3, 1);
+  DataManager::SetLevelCharacter(3, 1);
+  profile.IndexHero = 3;
+  profile.GetDataChar();
+  const int counted = MissionVIP::instance->OpenASCTarok;
+  Spin(0);
+  EXPECT_EQ(Prefs::GetInt("characterlevel3"), 2);
+  EXPECT_EQ(MissionVIP::instance->OpenASCTarok, counted);
 }
 
 TEST_F(PrizeWheelTest, ASpinIsPaidForOnceAndPaysOnceWhenTheScreenCloses) {
