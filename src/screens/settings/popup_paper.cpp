@@ -1,19 +1,23 @@
 #include "screens/settings/popup_paper.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/data/resources.h"
 #include "engine/data/xml.h"
 #include "engine/platform/device.h"
 #include "engine/ui/text.h"
+#include "profile/text/localization_manager.h"
 #include "screens/ui_manager.h"
 
 namespace dusk {
 namespace {
 
-constexpr std::pair<std::string_view, const char*> kFileCodes[] = {
-    {"vi", "VI"}, {"es", "SP"}, {"pt", "PO"}, {"fr", "FR"}, {"de", "GE"},
-};
+// By the game's languages, in the order of `LanguageChoose`.
+constexpr std::array<const char*, kLanguageCount> kFileCodes{"EN", "VI", "PO", "SP", "JA", "IT"};
+
+// Two languages that the game does not offer, but in which the notes are written for a device that speaks them.
+constexpr std::pair<std::string_view, const char*> kDeviceOnlyCodes[] = {{"fr", "FR"}, {"de", "GE"}};
 
 constexpr std::pair<const char*, Ref<Text> PopupPaper::*> kEntries[] = {
     {"Labelupdate", &PopupPaper::txt_labelUpdate},
@@ -27,19 +31,29 @@ constexpr std::pair<const char*, Ref<Text> PopupPaper::*> kEntries[] = {
     {"Titlenext", &PopupPaper::txtNext},
 };
 
-std::string NotesResource() {
-  const std::string stem = "Xml/PAPER/paper";
-  for (const auto& [language, code] : kFileCodes) {
-    if (Device::Language() == language) return stem + code;
+LanguageChoose GameLanguage() {
+  const Ref<LocalizationManager> service = LocalizationManager::instance;
+  return service ? service->GetCurrentLanguage() : LanguageChoose::English;
+}
+
+const char* NotesCode() {
+  const LanguageChoose language = GameLanguage();
+  if (language == LanguageChoose::English) {
+    for (const auto& [device, code] : kDeviceOnlyCodes) {
+      if (Device::Language() == device) return code;
+    }
   }
-  return stem + "EN";
+  return kFileCodes.at(static_cast<std::size_t>(language));
 }
 
 }  // namespace
 
 void PopupPaper::OnEnable() {
-  if (Language.empty()) {
-    for (const Xml& entry : Resources::LoadXml(NotesResource()).Children()) Language[entry.Name()] = entry.Text();
+  const std::string resource = std::string("Xml/PAPER/paper") + NotesCode();
+  if (resource != resource_) {
+    Language.clear();
+    for (const Xml& entry : Resources::LoadXml(resource).Children()) Language[entry.Name()] = entry.Text();
+    resource_ = resource;
   }
   for (const auto& [entry, label] : kEntries) (this->*label)->text = Language[entry];
 }

@@ -1,5 +1,5 @@
-// The update notes. They are written in the language of the device, not in the one chosen in the game, and are read
-// once, when the popup is first shown.
+// The update notes, in the language chosen in the game. A game in English on a French or German device shows them in
+// the device's language. They are read again only when the language has changed since they were last shown.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,9 @@ class PopupPaper : public Component {
   std::map<std::string, std::string, std::less<>> Language;
   Ref<Text> txt_labelUpdate, txt_Caption, txt_Title, txt_CaptionNew;
   Ref<Text> txt_TitleNew1, txt_TitleNew2, txt_TitleNew3, txt_TitleEnd, txtNext;
+
+ private:
+  std::string resource_;
 };
 
 }  // namespace dusk
