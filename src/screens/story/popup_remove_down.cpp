@@ -119,8 +119,12 @@ void PopupRemoveDown::FinishPayment(std::string_view item) {
 
 void PopupRemoveDown::ShowBalances() {
   const ConfigManager& profile = *ConfigManager::instance;
-  txt_Coin->text = Utils::ConvertToMoneyString(profile.Gold.Get());
-  txt_GemYouHave->text = fmt::format("{} {}", Tr(Key::YouHave), Utils::ConvertToMoneyString(profile.Gem.Get()));
+  // Said as a balance, so that it does not read as a second price beside the button's.
+  const auto youHave = [](int amount) {
+    return fmt::format("{} {}", Tr(Key::YouHave), Utils::ConvertToMoneyString(amount));
+  };
+  txt_Coin->text = youHave(profile.Gold.Get());
+  txt_GemYouHave->text = youHave(profile.Gem.Get());
 }
 
 void PopupRemoveDown::SendToShop(int tab) {

@@ -17,7 +17,7 @@ Ref<PopupRemoveDown> BuildLevelDrop(Ref<Object> parent) {
   Rays(panel, 340, kViolet).At(0, 150);
   Picture(panel, Icon::Map, 190).At(0, 150).Rock();
   Label(panel, Phrase("story.drop_text")).Size(800, 100).At(0, -10);
-  popup->img_Coin = IconLabel(panel, Icon::Coin).Width(500).At(0, -110).Into(popup->txt_Coin);
+  popup->img_Coin = IconLabel(panel, Icon::Coin).Width(600).At(0, -110).Into(popup->txt_Coin);
   popup->txt_GemYouHave = Label(panel, Style::Strong).Width(600).At(0, -110);
 
   const auto row = Row(panel, 40).Bottom(0, 110);
