@@ -28,6 +28,7 @@ TEST(Wording, EnglishIsFaultedOnlyWhereTheLanguageHasItsOwnWords) {
       {"Tarok", Japanese, false},  // a name, in no table
       {"W", Portuguese, false},
       {"20.000", Italian, false},
+      {"{}!", Vietnamese, false},  // marks that the code fills in
   };
   for (const auto& [shown, language, isFault] : cases) {
     EXPECT_EQ(!EnglishFault(shown, language).empty(), isFault) << shown << " in " << LanguageName(language);

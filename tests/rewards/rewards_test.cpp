@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "profile/config_manager.h"
+#include "profile/text/localization_manager.h"
 #include "rewards/missions/form_achievement.h"
 #include "rewards/missions/form_daily_reward.h"
 #include "rewards/missions/mission_row.h"
@@ -100,12 +101,17 @@ TEST_F(RewardsTest, VipMissionsShowProgressOnReachedPagesAndStayDone) {
   const Json file = Json::Parse(R"({"vip":[{"mission":[{"typemission":3,"valuemax":5},{"typemission":9,"valuemax":1}]},
                                            {"mission":[{"typemission":1,"valuemax":1000}]}]})");
   MissionVIP& counters = *MissionVIP::instance;
-  EXPECT_EQ(TypeMission::CreateMission(0, 0, file).titleMission, "Unlock level 5 Tarok  (2/5)");
+  EXPECT_EQ(TypeMission::CreateMission(0, 0, file).titleMission, "Unlock Tarok's level 5 (2/5)");
   EXPECT_EQ(TypeMission::CreateMission(0, 1, file).titleMission, "");
   counters.CoinEarn = 350;
-  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins.");
+  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins");
   Profile().Vip = 1;
-  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins. (350/1.000)");
+  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "Earn 1.000 coins (350/1.000)");
+  // Each language writes the whole line in its own order and marks.
+  LocalizationManager::instance->ChooseLanguage("Japanese");
+  EXPECT_EQ(TypeMission::CreateMission(1, 0, file).titleMission, "累計1.000コインを獲得する（350/1.000）");
+  EXPECT_EQ(TypeMission::CreateMission(0, 0, file).titleMission, "Tarokのレベル5を解放する（2/5）");
+  LocalizationManager::instance->ChooseLanguage("English");
 
   for (const auto& [level, isDone] : {std::pair{3, 0}, {4, 1}, {0, 1}}) {
     counters.OpenASCTarok = level;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -32,6 +33,16 @@ std::string Normal(std::string_view text) {
   const std::size_t end = upper.find_last_not_of(" !.:\n");
   upper.erase(end == std::string::npos ? 0 : end + 1);
   return upper.substr(std::min(upper.find_first_not_of(' '), upper.size()));
+}
+
+// A line that the code fills in, such as "{}!", may be made of marks alone: it has no words to be English.
+bool HasWords(std::string_view text) {
+  bool isInMark = false;
+  for (const char c : text) {
+    isInMark = (isInMark || c == '{') && c != '}';
+    if (!isInMark && std::isalpha(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
 }
 
 std::vector<Caption> LoadCaptions() {
@@ -71,6 +82,7 @@ const Language& Tables(int language) {
     const auto& texts = caption.texts;
     // A name reads the same everywhere.
     if (std::ranges::all_of(texts, [&](const std::string& text) { return text == texts[kEnglish]; })) continue;
+    if (!HasWords(texts[kEnglish])) continue;
     tables.byEnglish.emplace(Normal(texts[kEnglish]), &caption);
     if (texts[language] != texts[kEnglish]) tables.own.insert(Normal(texts[language]));
   }

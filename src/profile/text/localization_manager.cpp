@@ -59,6 +59,15 @@ std::string Tr(const Caption& caption) {
   return std::visit(lookUp, caption);
 }
 
+std::string FillIn(std::string_view pattern, fmt::format_args values) {
+  try {
+    return fmt::vformat(pattern, values);
+  } catch (const fmt::format_error& error) {
+    Log::Error("Text \"{}\": {}", pattern, error.what());
+    return std::string(pattern);
+  }
+}
+
 Ref<LocalizationManager> LocalizationManager::Find() {
   const Ref<Object> holder = Object::Find(kObjectName);
   return holder ? holder->Get<LocalizationManager>() : nullptr;

@@ -6,7 +6,6 @@
 
 #include "core/util/format.h"
 #include "engine/data/json.h"
-#include "engine/data/text_case.h"
 #include "engine/store/prefs.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
@@ -23,37 +22,29 @@ struct Goal {
 
 Goal GoalOf(int type, int target) {
   const MissionVIP& counters = *MissionVIP::instance;
+  const std::string amount = Utils::ConvertToMoneyString(target);
   switch (type) {
-    case VipMission::kVideos:
-      return {counters.TimeWatchVideo, fmt::format("{} {} {}.", Tr(Key::WatchVideo), target, ToLower(Tr(Key::Times)))};
-    case VipMission::kCoinsEarned:
-      return {counters.CoinEarn, fmt::format("{} {} {}.", Tr(Key::Earned), Utils::ConvertToMoneyString(target),
-                                             Tr(Phrase("rewards.coins")))};
-    case VipMission::kWins:
-      return {counters.MatchWin, fmt::format("{} {} {}.", Tr(Key::Win), target, ToLower(Tr(Key::Matchs)))};
+    case VipMission::kVideos: return {counters.TimeWatchVideo, Tr(Phrase("rewards.vip_videos"), amount)};
+    case VipMission::kCoinsEarned: return {counters.CoinEarn, Tr(Phrase("rewards.vip_coins_earned"), amount)};
+    case VipMission::kWins: return {counters.MatchWin, Tr(Phrase("rewards.vip_wins"), amount)};
     case VipMission::kTarokLevel:
       return {SaturatingAdd(counters.OpenASCTarok, 1),
-              fmt::format("{} {} {} ", Tr(Key::OpenLevel), target, ConfigManager::instance->GetHeroName(Hero::Tarok))};
-    case VipMission::kDollarsSpent:
-      return {counters.SpentDollar, fmt::format("{} {} $", Tr(Key::Spent), Utils::ConvertToMoneyString(target))};
-    case VipMission::kVipLevel: return {counters.VipCurrent(), fmt::format("{} {}", Tr(Key::YouWereVIP), target)};
+              Tr(Phrase("rewards.vip_hero_level"), target, ConfigManager::instance->GetHeroName(Hero::Tarok))};
+    case VipMission::kDollarsSpent: return {counters.SpentDollar, Tr(Phrase("rewards.vip_spent"), amount)};
+    case VipMission::kVipLevel: return {counters.VipCurrent(), Tr(Phrase("rewards.vip_level"), target)};
     default: return {};
   }
 }
 
 std::string BenefitTitle(int type, int amount, int page) {
-  const auto daily = [amount](const char* currency) {
-    return fmt::format("{} {} {} {}.", Tr(Key::Bonus), Utils::ConvertToMoneyString(amount), Tr(Phrase(currency)),
-                       ToLower(Tr(Key::Daily)));
-  };
+  const std::string money = Utils::ConvertToMoneyString(amount);
   switch (type) {
-    case VipBenefit::kCoins: return daily("rewards.coins");
-    case VipBenefit::kBeans: return daily("rewards.beans");
-    case VipBenefit::kGems: return daily("rewards.gems");
-    case VipBenefit::kFreeUndo: return fmt::format("+{}{}.", amount, Tr(Key::RemoveDownLevelFree));
-    case VipBenefit::kEarlierBenefits: return fmt::format("{} {}", Tr(Key::AllBenefitVIP), page);
-    case VipBenefit::kHealth:
-      return fmt::format("{} {}% {}.", Tr(Key::Bonus), amount, ToLower(Tr(Key::HealthForHeroes)));
+    case VipBenefit::kCoins: return Tr(Phrase("rewards.vip_daily_coins"), money);
+    case VipBenefit::kBeans: return Tr(Phrase("rewards.vip_daily_beans"), money);
+    case VipBenefit::kGems: return Tr(Phrase("rewards.vip_daily_gems"), money);
+    case VipBenefit::kFreeUndo: return Tr(Phrase("rewards.vip_free_undo"), amount);
+    case VipBenefit::kEarlierBenefits: return Tr(Phrase("rewards.vip_earlier"), page);
+    case VipBenefit::kHealth: return Tr(Phrase("rewards.vip_health"), amount);
     default: return {};
   }
 }
@@ -87,8 +78,8 @@ VipMission TypeMission::CreateMission(int idVip, int idMission, const Json& file
   const int target = NumberIn(record, "valuemax");
   auto [count, title] = GoalOf(type, target);
   if (!title.empty() && ConfigManager::instance->Vip >= idVip) {
-    title += fmt::format(" ({}/{})", Utils::ConvertToMoneyString(std::min(count, target)),
-                         Utils::ConvertToMoneyString(target));
+    title = Tr(Phrase("rewards.vip_progress"), title, Utils::ConvertToMoneyString(std::min(count, target)),
+               Utils::ConvertToMoneyString(target));
   }
 
   const std::string successKey = fmt::format("mission_success_{}_{}", idVip, idMission);

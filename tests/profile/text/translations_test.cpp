@@ -1,6 +1,7 @@
 // Checks the texts that ship: each is there in every language, and the typeface can show it in any letter case.
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/data/resources.h"
@@ -45,6 +46,29 @@ TEST_F(TranslationsTest, EveryPhraseHasEveryLanguage) {
     for (const auto& [name, texts] : Resources::LoadJson("phrases/" + area).Members()) {
       EXPECT_EQ(texts.Count(), kLanguageCount) << area << '.' << name;
       for (const Json& text : texts.Elements()) ExpectReadable(text.String(), area + '.' + name);
+    }
+  }
+}
+
+// A line that a language writes whole takes the same values in every language, or the player sees its marks.
+TEST_F(TranslationsTest, EveryLanguageFillsInTheSameValues) {
+  const std::regex mark(R"(\{(\d*)\})");
+  const auto marks = [&](const std::string& text) {
+    std::multiset<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), mark), end; it != end; ++it) found.insert((*it)[1]);
+    return found;
+  };
+  for (const fs::path& file : fs::directory_iterator(Resources::Path("data/phrases"))) {
+    const std::string area = file.stem();
+    for (const auto& [name, texts] : Resources::LoadJson("phrases/" + area).Members()) {
+      const std::string english = texts[0].String();
+      if (english.find('{') == std::string::npos) continue;
+      for (const Json& text : texts.Elements()) {
+        EXPECT_EQ(marks(text.String()), marks(english)) << area << '.' << name << ": " << text.String();
+        const std::string_view a = "A", b = "B", c = "C";
+        const std::string filled = FillIn(text.String(), fmt::make_format_args(a, b, c));
+        EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << area << '.' << name << ": " << filled;
+      }
     }
   }
 }
