@@ -44,7 +44,9 @@ void ShowPurchaseSuccess() {
   shop->popInfor->Show(Tr(Key::YourPurchaseWasSuccessful));
 }
 
-void Congratulate(Key received) { loaded::Shop()->popInfor->Show(Tr(Key::Congratulations) + "!\n" + Tr(received)); }
+void Congratulate(Key received) {
+  loaded::Shop()->popInfor->Show(Tr(Phrase("notices.exclaim_above"), Tr(Key::Congratulations), Tr(received)));
+}
 
 void LogPackEvent(int pack) {
   constexpr std::array kNames{"StartPack",  "GreatPack",  "SuperPack",   "Incre_Pack",

@@ -23,14 +23,19 @@ std::string GetStringNotEnoughGem() {
 }
 
 std::string GetStringRewardAchievementSuccess() {
-  return Tr(Key::Congratulations) + "! " + Tr(Key::YourMissionIsCompleted);
+  return Tr(Phrase("notices.exclaim_then"), Tr(Key::Congratulations), Tr(Key::YourMissionIsCompleted));
 }
 
-std::string GetStringRewardedVideo() { return Tr(Key::Congratulations) + "! " + Tr(Key::YoureRewarded200Coins) + '!'; }
+std::string GetStringRewardedVideo() {
+  return Tr(Phrase("notices.exclaim_then"), Tr(Key::Congratulations),
+            Tr(Phrase("notices.exclaim"), Tr(Key::YoureRewarded200Coins)));
+}
 
-std::string GetStringNotifiKillMorrinFirst() { return Tr(Key::FailYouNeedBeatHimAtLevel7First) + '!'; }
+std::string GetStringNotifiKillMorrinFirst() {
+  return Tr(Phrase("notices.exclaim"), Tr(Key::FailYouNeedBeatHimAtLevel7First));
+}
 
-std::string GetStringComingSoon() { return ToUpper(Tr(Key::ComingSoon)) + " !"; }
+std::string GetStringComingSoon() { return Tr(Phrase("notices.exclaim"), ToUpper(Tr(Key::ComingSoon))); }
 
 std::string GetStringBuyGoldSuccess() { return Tr(Key::YourPurchaseWasSuccessful); }
 

@@ -59,8 +59,8 @@ std::string PopupInfor::SuccessText() const {
   }
   if (IsOpen(ui->ScreenOf(TabId::kCoinShop))) return GetStringBuyGoldSuccess();
   if (IsOpen(ui->ScreenOf(TabId::kHeroShop))) {
-    return Tr(Key::Congratulations) + "!\n" + Tr(Key::Level) + std::to_string(ConfigManager::instance->LvChar + 1) +
-           " " + ToLower(Tr(Key::HasUnlocked));
+    return Tr(Phrase("notices.exclaim_above"), Tr(Key::Congratulations),
+              Tr(Phrase("notices.level_unlocked"), ConfigManager::instance->LvChar + 1));
   }
   if (IsOpen(ui->ScreenOf(TabId::kDailyTasks))) return GetStringRewardAchievementSuccess();
   if (IsOpen(ui->ScreenOf(TabId::kFreeRewards))) return GetStringRewardedVideo();

@@ -180,7 +180,7 @@ bool UIManager::HasAnyHeroPassed(int level) {
 
 void UIManager::Refuse(const std::string& reason) {
   PlaySoundRefused();
-  if (uiNotify) uiNotify->Init(reason + "!");
+  if (uiNotify) uiNotify->Init(Tr(Phrase("notices.exclaim"), reason));
 }
 
 void UIManager::OpenFormKi() {

@@ -20,7 +20,8 @@ constexpr int kLevelAchievementsPerHero = 4;
 
 std::string GetStrInfor(int position) {
   if (position >= std::ssize(kTexts)) return {};
-  return Tr(kTexts[position]) + (position == AchievementFactory::kTarokStoryComplete ? "" : " !!");
+  const std::string text = Tr(kTexts[position]);
+  return position == AchievementFactory::kTarokStoryComplete ? text : Tr(Phrase("notices.exclaim"), text);
 }
 
 }  // namespace

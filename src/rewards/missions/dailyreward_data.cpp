@@ -23,7 +23,8 @@ constexpr std::array kTexts{
 
 std::string GetStrInfor(int position) {
   if (position >= std::ssize(kTexts)) return {};
-  return Tr(kTexts[position]) + (position == DailyrewardFactory::kWin1 ? " !!" : "");
+  const std::string text = Tr(kTexts[position]);
+  return position == DailyrewardFactory::kWin1 ? Tr(Phrase("notices.exclaim"), text) : text;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void FormFreeCoins::Rate() {
   Device::OpenUrl(storePage);
   Prefs::SetInt(kRatedKey, 1);
   ShowRated();
-  popupInfor->Show(Tr(Key::ThankYou) + "!\n" + Tr(Key::WishYouHappyGaming));
+  popupInfor->Show(Tr(Phrase("notices.exclaim_above"), Tr(Key::ThankYou), Tr(Key::WishYouHappyGaming)));
 }
 
 Routine FormFreeCoins::DisableButtonForSeconds(Ref<Object> button, float seconds) {

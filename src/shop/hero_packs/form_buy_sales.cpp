@@ -96,8 +96,9 @@ void FormBuySales::Refuse() {
 void FormBuySales::Celebrate() {
   if (const auto match = GameManager::instance) {
     PurchaseSuccessful();
-    match->popupInfor->Show(fmt::format("{}!\n{} {} {} {}", Tr(Key::Congratulations), Tr(Key::YouBuySuccess),
-                                        Tr(Key::Level), levelActive, ConfigManager::instance->GetHeroName(Type)));
+    match->popupInfor->Show(
+        Tr(Phrase("notices.exclaim_above"), Tr(Key::Congratulations),
+           Tr(Phrase("notices.bought_level"), levelActive, ConfigManager::instance->GetHeroName(Type))));
     ShowUnlockSuccess();
     match->btn_SaleHeroes->Self()->SetActive(false);
     match->soundUI->PlayListSoundUi(SoundUI::kCoinReward);

@@ -42,7 +42,7 @@ void AdvanceLesson() {
 
 void FormShopHeroes::BuyTransform() {
   UIManager::instance->PlaySoundClick();
-  if (indexHero_ > kPlayableHeroCount) return Tell(ToUpper(Tr(Key::ComingSoon)) + " !!!");
+  if (indexHero_ > kPlayableHeroCount) return Tell(UIConstant::GlobalData::GetStringComingSoon());
   Buy(static_cast<Hero>(indexHero_));
 }
 
@@ -60,7 +60,7 @@ void FormShopHeroes::HandlerBuy(bool isHeroOwned) {
   const int cellForSale = level + (isHeroOwned ? 2 : 1);
   if (levelTransform == LastCell()) return Tell(UIConstant::GlobalData::GetStringComingSoon());
   if (levelTransform > cellForSale) {
-    return Tell(fmt::format("{} {} {} !", Tr(Key::YouNeedUnlockLevel), cellForSale, Tr(Key::First)));
+    return Tell(Tr(Phrase("notices.unlock_level_first"), cellForSale));
   }
   if (levelTransform < cellForSale) return;
 
