@@ -192,8 +192,8 @@ void UIManager::OpenFormKi() {
 }
 
 void UIManager::OpenCapsule() {
-  PlaySoundClick();
   if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockCapsules));
+  PlaySoundClick();
   AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kOpenCapsules, CapsuleLesson::kOpenFreeCapsule);
   CapsuleLesson::seenCapsules = 1;
   formCapsules->Self()->SetActive(true);

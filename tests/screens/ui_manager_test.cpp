@@ -115,5 +115,19 @@ TEST_F(MenuTest, TheTopBarFreesItselfWhenTheLongestHoldEnds) {
   EXPECT_TRUE(ui.formTab->cgForm->interactable);
 }
 
+TEST_F(MenuTest, AShutGatePlaysOnlyTheRefusal) {
+  Prefs::SetInt("levelmax1", 3);
+  UIManager& ui = ArriveAt(LoadSceneManager::kHome);
+  std::vector<std::string>& played = engine.Seams().audio.played;
+  const auto soundsOf = [&](void (UIManager::*open)()) {
+    played.clear();
+    (ui.*open)();
+    return played;
+  };
+  const std::vector<std::string> refusal = soundsOf(&UIManager::OpenFormKi);
+  EXPECT_EQ(refusal.size(), 1);
+  EXPECT_EQ(soundsOf(&UIManager::OpenCapsule), refusal);
+}
+
 }  // namespace
 }  // namespace dusk
