@@ -70,18 +70,8 @@
   X(Benefit) \
   X(Claim) \
   X(WatchVideo) \
-  X(Times) \
-  X(Earned) \
-  X(Win) \
-  X(Matchs) \
   X(OpenLevel) \
-  X(Spent) \
-  X(YouWereVIP) \
   X(Bonus) \
-  X(Daily) \
-  X(RemoveDownLevelFree) \
-  X(AllBenefitVIP) \
-  X(HealthForHeroes) \
   X(Congratulations) \
   X(DailyTask) \
   X(Achievement) \
@@ -131,9 +121,6 @@
   X(ClickFreeToEarnGems) \
   X(Or) \
   X(ComingSoon) \
-  X(YouNeedUnlockLevel) \
-  X(First) \
-  X(HasUnlocked) \
   X(YourMissionIsCompleted) \
   X(YoureRewarded200Coins) \
   X(FailYouNeedBeatHimAtLevel7First) \
@@ -151,7 +138,6 @@
   X(GoTo) \
   X(Close) \
   X(Power) \
-  X(YouBuySuccess) \
   X(Forever) \
   X(Popular) \
   X(BestDeal) \
