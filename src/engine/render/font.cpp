@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/data/resources.h"
 #include "engine/render/texture.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kPageWidthTexels = 1024, kPageHeightTexels = 1280;
 // An atlas that fills up faster than this is too small for what is on screen.
 constexpr int kShortestLifePictures = 120;
+// Rows of a page that a frame may need: a line of the largest glyphs.
+constexpr int kSpareRows = Font::kMaxSizeTexels;
 constexpr int kShelfStepTexels = 8;
 constexpr float kOutlineStepsPerTexel = 4;
 
@@ -37,9 +40,12 @@ class GlyphAtlas {
             .uvMax = (corner + Vec2(picture.width, 0)) / shelf.page->Size()};
   }
 
-  // Text that lies on two pages costs many draw calls, so an atlas that spills over starts afresh.
+  // Text that lies on two pages costs many draw calls, so an atlas that has spilled over, or soon would, starts
+  // afresh between frames. It paints over its own pages again: fresh ones would cost that frame the faults of new
+  // memory and a whole upload.
   void Trim() {
-    if (pages_.size() <= maxPages_) {
+    const bool isFull = pages_.size() > maxPages_ || (pages_.size() == maxPages_ && RowsLeft() < kSpareRows);
+    if (!isFull) {
       pictures_ = std::min(pictures_ + 1, kShortestLifePictures);
       return;
     }
@@ -47,7 +53,8 @@ class GlyphAtlas {
     pictures_ = 0;
     glyphs.clear();
     shelves_.clear();
-    pages_.clear();
+    pages_.resize(std::min(pages_.size(), maxPages_));
+    spares_ = std::exchange(pages_, {});
   }
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
@@ -65,13 +72,22 @@ class GlyphAtlas {
     }
     int top = shelves_.empty() ? kPageHeightTexels : shelves_.back().top + shelves_.back().height;
     if (top + height > kPageHeightTexels) {
-      pages_.push_back(std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels)));
+      if (spares_.empty()) {
+        pages_.push_back(std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels)));
+      } else {
+        pages_.push_back(spares_.front());
+        spares_.erase(spares_.begin());
+      }
       top = 0;
     }
+    // A page that is used again holds old glyphs, which the filter would pick up at the edges of new ones.
+    pages_.back()->Paint(Bitmap(kPageWidthTexels, height), 0, top);
     return shelves_.emplace_back(Shelf{pages_.back().get(), top, height, 0});
   }
 
-  std::vector<std::shared_ptr<Texture>> pages_;
+  int RowsLeft() const { return kPageHeightTexels - shelves_.back().top - shelves_.back().height; }
+
+  std::vector<std::shared_ptr<Texture>> pages_, spares_;
   std::vector<Shelf> shelves_;
   std::size_t maxPages_ = 1;
   int pictures_ = 0;  // drawn since it was last emptied
