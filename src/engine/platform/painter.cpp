@@ -12,6 +12,8 @@ namespace dusk {
 namespace {
 
 constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
+// The first picture is not held up; then so many states a frame.
+constexpr int kRehearsalsPerPaint = 2;
 
 constexpr const char* kVertexShader = R"(
 void main() {
@@ -52,7 +54,7 @@ void Clear(Color color) {
 
 }  // namespace
 
-Painter::Painter()
+Painter::Painter(bool rehearses)
     : general_(Compile("Texel() * gl_Color")),
       grey_(Compile("Grey(Texel() * gl_Color)")),
       plain_(Compile("Texel()")),
@@ -62,6 +64,44 @@ Painter::Painter()
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) glEnableClientState(array);
+  if (rehearses && isSoftware_) PlanRehearsals();
+}
+
+// Software GL builds the code for a state (the program, the blending and the kind of page) the first time that it
+// draws with it, which takes it tens of milliseconds. A page's kind is whether each side is a power of two; solid
+// shapes use a page of 2 by 2. Left to the moment of need, the first line of a fight drawn without a picture, or its
+// first plain rectangle, would stall that frame.
+void Painter::PlanRehearsals() {
+  std::vector<unsigned> pages;
+  for (const glm::ivec2 size : {glm::ivec2(2, 2), {3, 2}, {2, 3}, {3, 3}}) {
+    GLuint page = 0;
+    glGenTextures(1, &page);
+    glBindTexture(GL_TEXTURE_2D, page);
+    UploadWhole(Bitmap(size.x, size.y));
+    pages.push_back(page);
+  }
+  for (const bool blended : {true, false}) {
+    rehearsals_.push_back({&solid_, pages.front(), blended});
+    for (const Program* program : {&general_, &grey_, &plain_, &tinted_}) {
+      for (const unsigned page : pages) rehearsals_.push_back({program, page, blended});
+    }
+  }
+}
+
+// Triangles of no area, which only make it build the state.
+void Painter::Rehearse() {
+  const DrawList::Vertex corners[3]{};
+  glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->position);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->uv);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &corners->color);
+  for (int count = 0; count < kRehearsalsPerPaint && !rehearsals_.empty(); ++count) {
+    const auto [program, page, blended] = rehearsals_.back();
+    rehearsals_.pop_back();
+    glUseProgram(program->id);
+    (blended ? glEnable : glDisable)(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, page);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
 }
 
 Painter::Program Painter::Compile(const char* colorExpression) {
@@ -117,6 +157,7 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls_;
   }
+  if (paints_++ > 0) Rehearse();
 }
 
 Bitmap Painter::Read(const Rect& viewport) const {

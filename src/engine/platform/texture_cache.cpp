@@ -15,18 +15,6 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 72 << 20;
 
-void UploadWhole(const Bitmap& bitmap) {
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  }
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-  }
-  // BGRA is the only order that Mesa's fast software path takes.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-}
-
 void UploadRows(const Bitmap& pixels, int top, int bottom) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
 }
@@ -50,6 +38,18 @@ void LetGoOfDeleted() {
 }
 
 }  // namespace
+
+void UploadWhole(const Bitmap& bitmap) {
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  }
+  // BGRA is the only order that Mesa's fast software path takes.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+}
 
 void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
   ++frame_;

@@ -18,6 +18,9 @@ namespace dusk {
 class DrawList;
 class Texture;
 
+// Gives the bound texture these pixels, filtered and clamped as every page is.
+void UploadWhole(const Bitmap& bitmap);
+
 class TextureCache {
  public:
   // Call it once a frame and before any drawing, which a change to a texture in use would stall.

@@ -177,7 +177,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
   if (!native_->context) Fail("Cannot start OpenGL");
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  native_->painter.emplace();
+  native_->painter.emplace(!options.offscreen);
 }
 
 Window::~Window() = default;
