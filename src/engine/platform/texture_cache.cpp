@@ -14,6 +14,8 @@ namespace dusk {
 namespace {
 
 constexpr std::size_t kBudgetBytes = 72 << 20;
+// What a frame copies of a page that is loaded ahead of need: a whole page would cost it milliseconds.
+constexpr int kBackgroundBytesPerFrame = 2 << 20;
 
 void UploadRows(const Bitmap& pixels, int top, int bottom) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
@@ -39,7 +41,9 @@ void LetGoOfDeleted() {
 
 }  // namespace
 
-void UploadWhole(const Bitmap& bitmap) {
+void UploadWhole(const Bitmap& bitmap) { UploadWhole(bitmap.width, bitmap.height, bitmap.pixels.data()); }
+
+void UploadWhole(int width, int height, const std::uint32_t* pixels) {
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }
@@ -47,8 +51,7 @@ void UploadWhole(const Bitmap& bitmap) {
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   }
   // BGRA is the only order that Mesa's fast software path takes.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
@@ -87,29 +90,53 @@ void TextureCache::StartLoad(Texture& texture, Page& page) {
 // Waits for the page's file if it has to.
 void TextureCache::Upload(Texture& texture, Page& page) {
   if (page.isUploaded && page.changesApplied == texture.Changes().size()) return;
-  const bool isHandedDown = page.id != 0;
+  if (!texture.IsInMemory()) return UploadFileRows(texture, page, page.size.y);
   if (!page.id) glGenTextures(1, &page.id);
   glBindTexture(GL_TEXTURE_2D, page.id);
   if (page.isUploaded) {
     UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(page.changesApplied));
-  } else if (texture.IsInMemory()) {
-    UploadWhole(texture.Pixels());
-  } else if (const std::optional<Bitmap> pixels = page.load.get()) {
-    isHandedDown ? UploadRows(*pixels, 0, pixels->height) : UploadWhole(*pixels);
   } else {
-    Log::Error("{} is missing or damaged", texture.Path());
-    UploadWhole(Bitmap(page.size.x, page.size.y));
+    UploadWhole(texture.Pixels());
   }
   page.isUploaded = true;
   page.changesApplied = texture.Changes().size();
 }
 
-// One page at a time, which leaves the other cores to the frames and gives a frame one upload at most.
+// The next rows of a page's file, after waiting for it if it has to.
+void TextureCache::UploadFileRows(Texture& texture, Page& page, int rows) {
+  if (!page.pixels) {
+    page.pixels = page.load.get();
+    if (!page.pixels) {
+      Log::Error("{} is missing or damaged", texture.Path());
+      page.pixels = Bitmap(page.size.x, page.size.y);
+    }
+  }
+  if (!page.id) {
+    // Its memory, handed down or fresh, is filled as the rows come.
+    glGenTextures(1, &page.id);
+    glBindTexture(GL_TEXTURE_2D, page.id);
+    UploadWhole(page.size.x, page.size.y, nullptr);
+  }
+  glBindTexture(GL_TEXTURE_2D, page.id);
+  const Bitmap& pixels = *page.pixels;
+  const int top = page.rowsUploaded;
+  page.rowsUploaded = std::min(pixels.height, top + rows);
+  UploadRows(pixels, top, page.rowsUploaded);
+  if (page.rowsUploaded < pixels.height) return;
+  page.pixels.reset();
+  page.isUploaded = true;
+}
+
+// One page at a time, which leaves the other cores to the frames, and a few of its rows a frame.
 void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
   if (inBackground_) {
     Page& page = pages_.at(inBackground_);
     if (page.load.valid() && page.load.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Upload(*std::exchange(inBackground_, nullptr), page);
+    if (!page.isUploaded) {
+      UploadFileRows(*inBackground_, page, std::max(1, kBackgroundBytesPerFrame / (4 * page.size.x)));
+      if (!page.isUploaded) return;
+    }
+    inBackground_ = nullptr;
   }
   const auto next = std::ranges::find_if(expected, [&](Texture* texture) { return !Use(*texture).isUploaded; });
   if (next == expected.end()) return;

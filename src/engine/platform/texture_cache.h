@@ -18,8 +18,10 @@ namespace dusk {
 class DrawList;
 class Texture;
 
-// Gives the bound texture these pixels, filtered and clamped as every page is.
+// Gives the bound texture these pixels, filtered and clamped as every page is. Without pixels, its memory is left to
+// fill.
 void UploadWhole(const Bitmap& bitmap);
+void UploadWhole(int width, int height, const std::uint32_t* pixels);
 
 class TextureCache {
  public:
@@ -38,12 +40,15 @@ class TextureCache {
     std::size_t changesApplied = 0;
     std::int64_t lastUsedFrame = 0;
     std::future<std::optional<Bitmap>> load;
+    std::optional<Bitmap> pixels;  // of a file, while its rows are uploaded
+    int rowsUploaded = 0;
   };
   using Pages = std::map<std::weak_ptr<Texture>, Page, std::owner_less<>>;
 
   Page& Use(Texture& texture);
   static void StartLoad(Texture& texture, Page& page);
   static void Upload(Texture& texture, Page& page);
+  static void UploadFileRows(Texture& texture, Page& page, int rows);
   void LoadInBackground(std::span<Texture* const> expected);
   void MakeRoom();
   bool Drop(Pages::iterator entry);

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/preload.h"
@@ -48,6 +51,19 @@ TEST_F(TextureCacheTest, ASweepKeepsOnlyWhatIsDrawnOrPreloaded) {
   // One of them is still on its way.
   EXPECT_NE(Show("maps/a_2"), preloaded);
   EXPECT_EQ(Show("maps/a_0"), preloaded);
+}
+
+TEST_F(TextureCacheTest, APageLoadedAheadIsShownWholeHoweverFarItsUploadHasCome) {
+  const auto whole = Show("maps/a_2");
+  window.SweepTextures();
+  Show("maps/a_0");
+  canvas->Add<Preload>(std::vector{Sprite("maps/a_2")});
+  // Its rows go up a few a frame once its file is read; it is shown before they are all there.
+  for (int frame = 0; frame < 3; ++frame) {
+    Show("maps/a_0");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(Show("maps/a_2"), whole);
 }
 
 }  // namespace
