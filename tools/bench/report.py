@@ -13,6 +13,8 @@ from pathlib import Path
 SCRIPTS = Path(__file__).resolve().parent / "scripts"
 # Four enemies of four builds; and an enemy with a pet beside another.
 HEAVIEST_LEVELS = (97, 90)
+# The fights are also played in a window of this size, for the rows that name it.
+LARGE_SIZE = "1920x1080"
 ROUNDS = 3
 MATCHES = 200
 LAUNCHES = 5
@@ -26,9 +28,10 @@ class Game:
         print(program, *(str(argument)[:60] for argument in arguments), file=sys.stderr)
         return subprocess.run([self.build / program, *arguments], check=True, stdout=subprocess.PIPE, text=True).stdout
 
-    def play(self, script, window=True, **variables):
+    def play(self, script, window=True, size=None, **variables):
         """What each `stats` of the script printed."""
         flags = [f"--define={name}={value}" for name, value in variables.items()] + ["--window"] * window
+        flags += [f"--size={size}"] * (size is not None)
         return [json.loads(line) for line in self.output("playtest", *flags, SCRIPTS / script).splitlines()]
 
     def yardstick(self, name):
@@ -59,28 +62,39 @@ def at_most(name, value, limit, text):
     return name, text.format(value), f"at most {text.format(limit)}" + ("" if value <= limit else " (missed)")
 
 
+def typical(key, heights):
+    """The median over the turns of the worst of each turn's fights at their height."""
+    return statistics.median(worst(key, *turn) for turn in heights)
+
+
 def fight_rows(rounds, unseen):
     """`rounds` holds, for each turn, the yardstick and what the fights on the heaviest levels printed just after it.
 
     The ratio is that of the medians, and so is each goal's figure of the fight at its height: on a machine whose load
     comes and goes, one spike can neither pass nor fail a goal."""
-    yardstick = statistics.median(run["real_time"] for run, _ in rounds)
-    openings = [fight[2] for _, fights in rounds for fight in fights]
-    heights = [[fight[3] for fight in fights] for _, fights in rounds]
+    yardstick = statistics.median(run["real_time"] for run, _, _ in rounds)
+    openings = [fight[2] for _, fights, _ in rounds for fight in fights]
+    heights = [[fight[3] for fight in fights] for _, fights, _ in rounds]
     everything = openings + [height for turn in heights for height in turn]
+    large_heights = [[fight[3] for fight in fights] for _, _, fights in rounds]
+    large_everything = [fight[2] for _, _, fights in rounds for fight in fights]
+    large_everything += [height for turn in large_heights for height in turn]
 
-    def typical(key):
-        return statistics.median(worst(key, *turn) for turn in heights)
-
-    frame = typical("frame_ms_p50")
+    frame = typical("frame_ms_p50", heights)
     yield at_most("Heaviest fight: step, 99th percentile", worst("step_ms_p99", *unseen), 0.5, "{:.2f} ms")
-    yield at_most("The same between drawn frames", typical("step_ms_p99"), 0.5, "{:.2f} ms")
+    yield at_most("The same between drawn frames", typical("step_ms_p99", heights), 0.5, "{:.2f} ms")
     yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *everything), 30, "{}")
     yield "Two blended full-screen pictures: frame", f"{yardstick:.1f} ms", ""
     yield "Heaviest fight: median frame", f"{frame:.1f} ms", ""
     yield at_most("That frame over the two pictures'", frame / yardstick, 2, "{:.1f} times")
-    yield at_most("Heaviest fight: frame, 99th percentile", typical("frame_ms_p99"), 1000 / 60, "{:.1f} ms")
-    yield "Longest frame of a fight, transformations included", f"{worst('frame_ms_max', *everything):.0f} ms", ""
+    yield at_most("Heaviest fight: frame, 99th percentile", typical("frame_ms_p99", heights), 1000 / 60, "{:.1f} ms")
+    yield at_most("Longest frame of a fight, transformations included", worst("frame_ms_max", *everything), 1000 / 60,
+                  "{:.1f} ms")
+    yield "At 1920×1080: heaviest fight, median frame", f"{typical('frame_ms_p50', large_heights):.1f} ms", ""
+    yield at_most("At 1920×1080: heaviest fight, frame, 99th percentile", typical("frame_ms_p99", large_heights),
+                  1000 / 60, "{:.1f} ms")
+    yield "At 1920×1080: longest frame of a fight, transformations included", \
+        f"{worst('frame_ms_max', *large_everything):.1f} ms", ""
 
 
 def growth_row(name, stats):
@@ -91,9 +105,11 @@ def growth_row(name, stats):
 
 def measure(game):
     # The yardstick and the fights take turns, so that both see the machine as it was.
-    rounds = [(game.yardstick("TwoBlendedScreensFrame"), [game.play("fight.play", LEVEL=level) for level in HEAVIEST_LEVELS])
-              for _ in range(ROUNDS)]
-    to_menu, to_fight, _, _, endings = zip(*(fight for _, fights in rounds for fight in fights))
+    def fights(size=None):
+        return [game.play("fight.play", size=size, LEVEL=level) for level in HEAVIEST_LEVELS]
+
+    rounds = [(game.yardstick("TwoBlendedScreensFrame"), fights(), fights(LARGE_SIZE)) for _ in range(ROUNDS)]
+    to_menu, to_fight, _, _, endings = zip(*(fight for _, fights, _ in rounds for fight in fights))
     unseen = [game.play("fight.play", window=False, LEVEL=level)[3] for level in HEAVIEST_LEVELS]
     yield from fight_rows(rounds, unseen)
 
