@@ -72,7 +72,8 @@ class ConfigManager : public Component {
   void PurchaseSuccessGems(int id);
   void PurchaseSuccessDoubleCoin();
   void PurchaseSuccessPack(int id);
-  void RewardSuccessVideo(int id);
+  // Answers whether the video paid anything.
+  bool RewardSuccessVideo(int id);
 
   // What a list does not have reads as the default price or the empty text.
   HeroPrice GetHeroPrice(Hero hero) const;

@@ -33,8 +33,6 @@ void ShowGift(int gift, int amount) {
   if (const Ref<FormGiftReward> popup = loaded::GiftPopup()) popup->Show(gift, amount);
 }
 
-void CountVipVideo() { MissionVIP::instance->CountVideo(); }
-
 void LogEvent(std::string_view name) { KS_Interface::Current->LogEventCustom(name); }
 
 void ShowPurchaseSuccess() {
@@ -56,85 +54,90 @@ void LogPackEvent(int pack) {
   LogEvent(std::string("IAP_Success_") + kNames.at(pack) + place);
 }
 
-void GrantFreeCoins(ConfigManager& profile) {
+bool GrantFreeCoins(ConfigManager& profile) {
   profile.AddGold(FormFreeCoins::kVideoCoins);
   profile.AddLogManager(true, FormFreeCoins::kVideoCoins, FormFreeCoins::kLogPlace, 0);
-  CountVipVideo();
   if (const auto screen = UIManager::instance->formFreeCoins; IsOpen(screen)) screen->CallTimeWatchVideoCoin();
   ShowGift(kCoins, FormFreeCoins::kVideoCoins);
+  return true;
 }
 
-void GrantFreeGem(ConfigManager& profile) {
+bool GrantFreeGem(ConfigManager& profile) {
   profile.AddGem(1);
   profile.AddLogManager(false, 1, FormFreeCoins::kLogPlace, 0);
-  CountVipVideo();
   UIManager::instance->formFreeCoins->CallTimeWatchVideoGem();
   KS_Interface::Current->CountWatchVideoEarnGems();
   ShowGift(kGems, 1);
+  return true;
 }
 
-void GrantUndo(ConfigManager&) {
-  if (PopupRemoveDown::UndoDrop()) CountVipVideo();
-}
+// Answers whether the video paid anything: an undo with no drop to take back does not.
+bool GrantUndo(ConfigManager&) { return PopupRemoveDown::UndoDrop(); }
 
-void GrantShopCoins(ConfigManager& profile) {
+bool GrantShopCoins(ConfigManager& profile) {
   profile.AddGold(kShopVideoCoins);
   loaded::Shop()->CallVideoCoin();
-  CountVipVideo();
-  if (UIManager::instance) return ShowGift(kCoins, kShopVideoCoins);
-  GameManager::instance->UpdateGold();
-  Congratulate(Key::YouHaveReceived200Coins);
+  if (UIManager::instance) {
+    ShowGift(kCoins, kShopVideoCoins);
+  } else {
+    GameManager::instance->UpdateGold();
+    Congratulate(Key::YouHaveReceived200Coins);
+  }
+  return true;
 }
 
-void GrantShopGem(ConfigManager& profile) {
+bool GrantShopGem(ConfigManager& profile) {
   profile.AddGem(1);
   loaded::Shop()->CallVideoGem();
-  CountVipVideo();
   LogEvent(UIManager::instance ? "WatchVideo_EarnGem_InShopWMenu" : "WatchVideo_EarnGem_Ingame");
-  if (UIManager::instance) return ShowGift(kGems, 1);
-  GameManager::instance->UpdateGem();
-  Congratulate(Key::YouHaveReceived1Gem);
+  if (UIManager::instance) {
+    ShowGift(kGems, 1);
+  } else {
+    GameManager::instance->UpdateGem();
+    Congratulate(Key::YouHaveReceived1Gem);
+  }
+  return true;
 }
 
-void GrantShopBean(ConfigManager& profile) {
+bool GrantShopBean(ConfigManager& profile) {
   profile.AddBean(1);
   loaded::Shop()->CallVideoBean();
-  CountVipVideo();
   ShowGift(kBeans, 1);
+  return true;
 }
 
-void GrantCoinDialog(ConfigManager& profile) {
+bool GrantCoinDialog(ConfigManager& profile) {
   profile.AddGold(kShopVideoCoins);
-  CountVipVideo();
   Congratulate(Key::YouHaveReceived200Coins);
+  return true;
 }
 
-void GrantBooster(ConfigManager& profile) {
+bool GrantBooster(ConfigManager& profile) {
   const UIManager& ui = *UIManager::instance;
   const int booster = ui.formGuideBooster->idBooster;
   const bool isHealth = booster == PopupLevel::kHealthBooster;
   (isHealth ? profile.HPBooster : profile.DMGBooster) += 1;
   ui.formGuideBooster->Close();
   ui.formStoryPlay->popupLevel->Tick(booster, true);
-  CountVipVideo();
   ShowGift(isHealth ? kHpBooster : kDmgBooster, 1);
+  return true;
 }
 
-void GrantDoubleReward(ConfigManager& profile) {
+bool GrantDoubleReward(ConfigManager& profile) {
   profile.isDoubleRewarded = true;
   UIManager::instance->formStoryPlay->popupLevel->ShowDoubled();
   LogEvent("WatchVideo_ToX2Reward_OnMap");
-  CountVipVideo();
+  return true;
 }
 
-void GrantGiftPanel(ConfigManager&) {
-  CountVipVideo();
+bool GrantGiftPanel(ConfigManager&) {
   if (const auto panel = UIManager::instance->UIWatchVideo) panel->WatchVideoSuccessful();
+  return true;
 }
 
 struct VideoGrant {
   int id;
-  void (*grant)(ConfigManager&);
+  bool (*grant)(ConfigManager&);
   bool isAlsoInMatch = false;
 };
 
@@ -210,10 +213,13 @@ void ConfigManager::PurchaseSuccessPack(int id) {
   if (UIManager::instance) UIManager::instance->formHome->CheckShowPack();
 }
 
-void ConfigManager::RewardSuccessVideo(int id) {
+bool ConfigManager::RewardSuccessVideo(int id) {
   for (const VideoGrant& video : kVideoGrants) {
-    if (video.id == id && (UIManager::instance || (video.isAlsoInMatch && GameManager::instance))) video.grant(*this);
+    if (video.id == id && (UIManager::instance || (video.isAlsoInMatch && GameManager::instance))) {
+      return video.grant(*this);
+    }
   }
+  return false;
 }
 
 }  // namespace dusk

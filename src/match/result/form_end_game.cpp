@@ -23,7 +23,6 @@
 #include "rewards/missions/achievement_data.h"
 #include "rewards/missions/dailyreward_data.h"
 #include "rewards/missions/form_daily_reward.h"
-#include "rewards/vip/mission_vip.h"
 #include "screens/form_loading.h"
 #include "services/ks_interface.h"
 #include "shop/hero_packs/form_buy_sales.h"
@@ -125,7 +124,6 @@ void FormEndGame::_BuyX2IAPClick() {
 void FormEndGame::WatchVideo() { KS_Interface::Current->ShowVideoAd(reward::kWinBonus); }
 
 void FormEndGame::WatchAdsWinSuccessful(int /*coin*/) {
-  MissionVIP::instance->CountVideo();
   if (popupWatchAdsWin) popupWatchAdsWin->WatchAdsSuccessful();
 }
 

@@ -20,38 +20,35 @@
 namespace dusk {
 namespace {
 
-// The VIP ladder's mission asks for videos watched, whatever they paid for.
-void CountVipVideo() { MissionVIP::instance->CountVideo(); }
-
-void GrantWheelSpin(ConfigManager& profile, UIManager& ui) {
-  CountVipVideo();
+// Each grant answers whether the video paid anything.
+bool GrantWheelSpin(ConfigManager& profile, UIManager& ui) {
   const int spins = ++profile.SpinWheelVideo;
   if (spins == 1) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin1, DailyrewardData::instance->lst());
   if (spins == 3) DailyrewardFactory::SaveReveal(DailyrewardFactory::kVideoSpin3, DailyrewardData::instance->lst());
   ui.miniController->ValidateRound();
+  return true;
 }
 
-void GrantRevive(GameManager& match) {
+bool GrantRevive(GameManager& match) {
   const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
-  if (!offer) return;
-  CountVipVideo();
+  if (!offer) return false;
   match.isCanReborn = true;
   offer->StopCount();
   offer->Close();
   match.popupInfor->Show(Tr(Key::RespawnNowAreYouReady));
+  return true;
 }
 
-void GrantMana(GameManager& match) {
-  CountVipVideo();
+bool GrantMana(GameManager& match) {
   match.gameView->Mana = match.gameView->MaxManaPL;
   match.UpdateMana();
   CloseIfOpen(match.formBean);
+  return true;
 }
 
 // In a fight the bean is eaten on the spot, and counts against the match's limit. Once the fight is over, or the match
 // has had all the beans that it allows, it goes into the stock: a watched video always gives its bean.
-void GrantBean(ConfigManager& profile, GameManager& match) {
-  CountVipVideo();
+bool GrantBean(ConfigManager& profile, GameManager& match) {
   if (match.isEndGame || match.timesUseBeans >= match.limitUseBeans) {
     profile.AddBean(1);
     match.SetCountBeans(profile.Beans);
@@ -63,17 +60,23 @@ void GrantBean(ConfigManager& profile, GameManager& match) {
     match.isWatchedEarnBean = true;
     match.UpdateManaRegen();
   }
+  return true;
 }
 
-void Grant(ConfigManager& profile, int id) {
+bool GrantWinBonus(GameManager& match) {
+  match.WatchAdsWinSuccessful();
+  return static_cast<bool>(match.formEndGame);
+}
+
+bool Grant(ConfigManager& profile, int id) {
   if (const Ref<GameManager> match = GameManager::instance) {
     if (id == reward::kRevive) return GrantRevive(*match);
     if (id == reward::kMana) return GrantMana(*match);
-    if (id == reward::kWinBonus) return match->WatchAdsWinSuccessful();
+    if (id == reward::kWinBonus) return GrantWinBonus(*match);
     if (id == reward::kBean) return GrantBean(profile, *match);
   }
   if (id == reward::kWheelSpin && UIManager::instance) return GrantWheelSpin(profile, *UIManager::instance);
-  profile.RewardSuccessVideo(id);
+  return profile.RewardSuccessVideo(id);
 }
 
 }  // namespace
@@ -97,7 +100,8 @@ void KS_Interface::HandlerCloseVideo() {
   const Ref<ConfigManager> profile = ConfigManager::instance;
   LogManager::LogAds("", AdsType::RewardedVideo, "", "", "", profile ? profile->WhereAdsVideo : "",
                      DataManager::GetLevelCharacter(static_cast<int>(Hero::Tarok)));
-  if (profile) Grant(*profile, RewardId);
+  // The VIP ladder's mission asks for videos watched that paid, whatever they paid for.
+  if (profile && Grant(*profile, RewardId)) MissionVIP::instance->CountVideo();
 }
 
 void KS_Interface::OnFailedAdVideo() {
