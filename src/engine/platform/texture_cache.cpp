@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t kBudgetBytes = 72 << 20;
 // What a frame copies of a page that is loaded ahead of need: a whole page would cost it milliseconds.
 constexpr int kBackgroundBytesPerFrame = 2 << 20;
+// The pages that are decoded ahead of their upload, side by side, come to at most this much beyond the first. One at a
+// time, a figure that comes in soon after the scene starts could find its page still in the queue, and its frame
+// would wait for the decoder.
+constexpr std::size_t kDecodedAheadBytes = 16 << 20;
 
 void UploadRows(const Bitmap& pixels, int top, int bottom) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
@@ -83,7 +87,7 @@ TextureCache::Page& TextureCache::Use(Texture& texture) {
 }
 
 void TextureCache::StartLoad(Texture& texture, Page& page) {
-  if (page.isUploaded || page.load.valid() || texture.IsInMemory()) return;
+  if (page.isUploaded || page.load.valid() || page.pixels || texture.IsInMemory()) return;
   page.load = std::async(std::launch::async, &Texture::Load, texture.shared_from_this());
 }
 
@@ -127,8 +131,21 @@ void TextureCache::UploadFileRows(Texture& texture, Page& page, int rows) {
   page.isUploaded = true;
 }
 
-// One page at a time, which leaves the other cores to the frames, and a few of its rows a frame.
+// A few pages are decoded at a time, and one of them is uploaded, a few of its rows a frame.
 void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
+  // The list names a page once for each of its sprites.
+  std::vector<const Texture*> coming;
+  std::size_t bytesAhead = 0;
+  for (Texture* texture : expected) {
+    Page& page = Use(*texture);
+    if (page.isUploaded || std::ranges::find(coming, texture) != coming.end()) continue;
+    if (!coming.empty()) {
+      bytesAhead += sizeof(std::uint32_t) * page.size.x * page.size.y;
+      if (bytesAhead > kDecodedAheadBytes) break;
+    }
+    coming.push_back(texture);
+    StartLoad(*texture, page);
+  }
   if (inBackground_) {
     Page& page = pages_.at(inBackground_);
     if (page.load.valid() && page.load.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
