@@ -5,8 +5,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace dusk {
 namespace {
@@ -14,6 +17,10 @@ namespace {
 constexpr DrawList::Rgba kUntinted{255, 255, 255, 255};
 // The first picture is not held up; then so many states a frame.
 constexpr int kRehearsalsPerPaint = 2;
+// Software GL fills each pixel by itself, so a window larger than the game's own picture would slow every frame in
+// proportion to its area. There the scene is drawn at the area of that picture and stretched over the window; the
+// interface, whose text must stay sharp, keeps the window's own pixels.
+constexpr float kLargestSceneArea = 1280 * 720;
 
 constexpr const char* kVertexShader = R"(
 void main() {
@@ -72,20 +79,35 @@ Painter::Painter(bool rehearses)
 // shapes use a page of 2 by 2. Left to the moment of need, the first line of a fight drawn without a picture, or its
 // first plain rectangle, would stall that frame.
 void Painter::PlanRehearsals() {
-  std::vector<unsigned> pages;
   for (const glm::ivec2 size : {glm::ivec2(2, 2), {3, 2}, {2, 3}, {3, 3}}) {
     GLuint page = 0;
     glGenTextures(1, &page);
     glBindTexture(GL_TEXTURE_2D, page);
     UploadWhole(Bitmap(size.x, size.y));
-    pages.push_back(page);
+    rehearsalPages_.push_back(page);
   }
+  PlanRehearsals(false);
+}
+
+// The states of one target. Those that come later are met first.
+void Painter::PlanRehearsals(bool onStage) {
   for (const bool blended : {true, false}) {
-    rehearsals_.push_back({&solid_, pages.front(), blended});
+    rehearsals_.push_back({&solid_, rehearsalPages_.front(), blended, onStage});
     for (const Program* program : {&general_, &grey_, &plain_, &tinted_}) {
-      for (const unsigned page : pages) rehearsals_.push_back({program, page, blended});
+      for (const unsigned page : rehearsalPages_) rehearsals_.push_back({program, page, blended, onStage});
     }
   }
+}
+
+// Drawing into the stage makes states of their own, and stretching it is one more. A window meets them once it is
+// large enough to need a stage, which leaves a smaller one the shorter rehearsal.
+void Painter::PlanStageRehearsals() {
+  SetStage({2, 2});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  rehearsals_.insert(rehearsals_.begin(), {&plain_, stage_.texture, false, false});
+  std::vector<Rehearsal> planned = std::exchange(rehearsals_, {});
+  PlanRehearsals(true);
+  rehearsals_.insert(rehearsals_.end(), planned.begin(), planned.end());
 }
 
 // Triangles of no area, which only make it build the state.
@@ -95,13 +117,15 @@ void Painter::Rehearse() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->uv);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &corners->color);
   for (int count = 0; count < kRehearsalsPerPaint && !rehearsals_.empty(); ++count) {
-    const auto [program, page, blended] = rehearsals_.back();
+    const auto [program, page, blended, onStage] = rehearsals_.back();
     rehearsals_.pop_back();
+    glBindFramebuffer(GL_FRAMEBUFFER, onStage ? stage_.framebuffer : 0);
     glUseProgram(program->id);
     (blended ? glEnable : glDisable)(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, page);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Painter::Program Painter::Compile(const char* colorExpression) {
@@ -125,24 +149,46 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
 
 void Painter::Paint(DrawList& list, const TextureCache& textures, Color background, const Rect& viewport,
                     Vec2 surfaceSize) {
+  const std::span<const DrawList::Batch> batches = list.Batches();
+  const Vec2 size = viewport.Size();
+  const float sceneScale = std::sqrt(kLargestSceneArea / (size.x * size.y));
+  const std::size_t sceneBatches = isSoftware_ && sceneScale < 1 ? list.InterfaceFrom() : 0;
+  const auto project = [&] {
+    glLoadIdentity();
+    glOrtho(0, list.Size().x, 0, list.Size().y, -1, 1);
+  };
+  drawCalls_ = 0;
+  wasFlat_ = true;
+  if (sceneScale < 1 && !rehearsalPages_.empty() && !std::exchange(stageRehearsed_, true)) PlanStageRehearsals();
+
+  if (sceneBatches > 0) {
+    SetStage(glm::round(size * sceneScale));
+    glViewport(0, 0, stage_.size.x, stage_.size.y);
+    if (!list.IsCovered()) Clear(background);
+    project();
+    DrawBatches(batches.first(sceneBatches), textures);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   if (!viewport.Encloses({Vec2(0), surfaceSize})) {
     Clear({0, 0, 0, 1});
     glEnable(GL_SCISSOR_TEST);
     SetRegion(glScissor, viewport);
   }
-  if (!list.IsCovered()) Clear(background);
+  if (!list.IsCovered() && sceneBatches == 0) Clear(background);
   glDisable(GL_SCISSOR_TEST);
   SetRegion(glViewport, viewport);
-  glLoadIdentity();
-  glOrtho(0, list.Size().x, 0, list.Size().y, -1, 1);
+  project();
+  if (sceneBatches > 0) ShowStage(list.Size());
+  DrawBatches(batches.subspan(sceneBatches), textures);
+  if (paints_++ > 0) Rehearse();
+}
 
-  drawCalls_ = 0;
-  bool wasFlat = true;
-  for (const auto& [material, vertices, areas] : list.Batches()) {
+void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures) {
+  for (const auto& [material, vertices, areas] : batches) {
     // Mesa takes its fast path only for tiles that hold nothing but upright rectangles: let it have them alone.
     // A mere flush would have it queue passes, each of which holds on to its textures long after they are deleted.
-    if (isSoftware_ && material.flatColor.has_value() != wasFlat) glFinish();
-    wasFlat = material.flatColor.has_value();
+    if (isSoftware_ && material.flatColor.has_value() != wasFlat_) glFinish();
+    wasFlat_ = material.flatColor.has_value();
 
     const Program& program = ProgramFor(material);
     glUseProgram(program.id);
@@ -157,7 +203,42 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls_;
   }
-  if (paints_++ > 0) Rehearse();
+}
+
+// Binds the stage, of that size.
+void Painter::SetStage(glm::ivec2 size) {
+  if (!stage_.framebuffer) {
+    glGenFramebuffers(1, &stage_.framebuffer);
+    glGenTextures(1, &stage_.texture);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, stage_.framebuffer);
+  if (size == stage_.size) return;
+  stage_.size = size;
+  glBindTexture(GL_TEXTURE_2D, stage_.texture);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stage_.texture, 0);
+}
+
+// The stage stretched over the whole picture, opaque and upright, which is the fastest thing to draw.
+void Painter::ShowStage(Vec2 listSize) {
+  if (isSoftware_ && !wasFlat_) glFinish();
+  wasFlat_ = true;
+  const auto corner = [&](float x, float y) { return DrawList::Vertex{listSize * Vec2(x, y), Vec2(x, y), kUntinted}; };
+  const DrawList::Vertex corners[]{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+  glUseProgram(plain_.id);
+  glDisable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, stage_.texture);
+  glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->position);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->uv);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &corners->color);
+  glDrawArrays(GL_TRIANGLES, 0, std::size(corners));
+  ++drawCalls_;
 }
 
 Bitmap Painter::Read(const Rect& viewport) const {

@@ -1,6 +1,7 @@
 // Draws draw lists with OpenGL 2.1. It lives and dies with a context, which must be current whenever it is used.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/platform/texture_cache.h"
@@ -30,19 +31,33 @@ class Painter {
   struct Rehearsal {
     const Program* program;
     unsigned texture;
-    bool blended;
+    bool blended, onStage;
+  };
+  // A picture that the scene is drawn into, to be stretched over the window.
+  struct Stage {
+    unsigned framebuffer = 0, texture = 0;
+    glm::ivec2 size{0};
   };
 
   static Program Compile(const char* colorExpression);
   const Program& ProgramFor(const DrawList::Material& material) const;
   void PlanRehearsals();
+  void PlanRehearsals(bool onStage);
+  void PlanStageRehearsals();
   void Rehearse();
+  void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures);
+  void SetStage(glm::ivec2 size);
+  void ShowStage(Vec2 listSize);
 
   Program general_, grey_, plain_, tinted_, solid_;
   bool isSoftware_;
   int drawCalls_ = 0;
   int paints_ = 0;
+  bool wasFlat_ = true;
+  Stage stage_;
   std::vector<Rehearsal> rehearsals_;
+  std::vector<unsigned> rehearsalPages_;  // none when it does not rehearse
+  bool stageRehearsed_ = false;
 };
 
 }  // namespace dusk

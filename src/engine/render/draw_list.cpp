@@ -76,7 +76,7 @@ Rect Affine::BoxOf(const Rect& rect) const {
 
 void DrawList::Begin(Vec2 sizeInPixels) {
   size_ = sizeInPixels;
-  used_ = 0;
+  used_ = interfaceFrom_ = 0;
   covered_ = false;
   state = {.clip = {Vec2(0), size_}};
 }
@@ -152,7 +152,7 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
     material.flatColor = vertices[0].color;
     material.blended = !texture.IsOpaque() || vertices[0].color[3] != 255;
     if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f})) {
-      used_ = 0;
+      used_ = interfaceFrom_ = 0;
       covered_ = true;
     }
   }
@@ -165,7 +165,8 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& area) {
-  for (std::size_t back = 1; back <= std::min(used_, kMaxBatchesLookedBack); ++back) {
+  // A shape of the interface never joins a batch of the scene, which may be drawn apart.
+  for (std::size_t back = 1; back <= std::min(used_ - interfaceFrom_, kMaxBatchesLookedBack); ++back) {
     Batch& batch = batches_[used_ - back];
     if (batch.material == material) return batch;
     if (std::ranges::any_of(batch.areas, [&](const Rect& taken) { return taken.Overlaps(area); })) break;

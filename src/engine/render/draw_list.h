@@ -94,8 +94,14 @@ class DrawList {
   void AddPolygon(Texture& texture, std::span<const Corner> corners);
   void AddQuad(Texture& texture, const Rect& target, Vec2 uvMin, Vec2 uvMax, Color color);
 
+  // The shapes added from here on are the interface; those before it, the scene that it lies over, which a painter may
+  // draw at a lower resolution. A list that never calls it is all interface.
+  void BeginInterface() { interfaceFrom_ = used_; }
+
   Vec2 Size() const { return size_; }
   std::span<Batch> Batches() { return {batches_.data(), used_}; }
+  // The first batch of the interface.
+  std::size_t InterfaceFrom() const { return interfaceFrom_; }
   // Whether an opaque picture fills the frame, so that it need not be cleared.
   bool IsCovered() const { return covered_; }
 
@@ -107,7 +113,7 @@ class DrawList {
 
   Vec2 size_{0};
   std::vector<Batch> batches_;  // kept between frames for their capacity
-  std::size_t used_ = 0;
+  std::size_t used_ = 0, interfaceFrom_ = 0;
   bool covered_ = false;
 };
 

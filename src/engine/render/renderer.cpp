@@ -83,10 +83,17 @@ DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend) {
 
   const auto front = std::ranges::find_if(
       entries_, [](const Entry& entry) { return entry.branch.onCanvas && entry.branch.order >= Canvas::kFrontOrder; });
-  for (const Entry& entry : std::span(entries_.begin(), front)) DrawEntry(entry, blend);
+  // The scene runs up to the last shape in the world, and the interface lies over it.
+  const auto lastInWorld = std::ranges::find_if(entries_.rbegin(), entries_.rend(),
+                                                [](const Entry& entry) { return !entry.branch.onCanvas; });
+  const auto interfaceStart = lastInWorld.base();
   const Ref<BrokenGlassFilter> glass = camera ? camera->Owner().Get<BrokenGlassFilter>() : nullptr;
-  if (glass && glass->IsEnabled()) glass->Apply(list_);
-  for (const Entry& entry : std::span(front, entries_.end())) DrawEntry(entry, blend);
+  for (auto entry = entries_.begin();; ++entry) {
+    if (entry == interfaceStart) list_.BeginInterface();
+    if (entry == front && glass && glass->IsEnabled()) glass->Apply(list_);
+    if (entry == entries_.end()) break;
+    DrawEntry(*entry, blend);
+  }
   return list_;
 }
 

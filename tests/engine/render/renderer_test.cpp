@@ -4,6 +4,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_fixture.h"
@@ -113,6 +114,30 @@ TEST_F(RendererTest, PaintsBlendedClippedAndFilledImagesWithoutADisplay) {
   for (const auto& [at, color] : expected) {
     EXPECT_EQ(picture.Row(360 - at.y * 2 / 3)[640 + at.x * 2 / 3] & 0xffffff, color) << at.x << ", " << at.y;
   }
+}
+
+// On software GL the scene of so large a window is drawn smaller and stretched, under an interface at full size.
+TEST_F(RendererTest, AWindowLargerThanThePictureShowsTheSceneWholeAndTheInterfaceSharp) {
+  const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
+  camera->Self()->SetPosition({0, 0, -10});
+  camera->backgroundColor = Color::Hex(0x0000ff);
+  const Ref<Object> block = Object::Create("Block");
+  block->Add<SpriteRenderer>(Sprite::White())->color = Color::Hex(0xff0000);
+  block->SetPosition({-5, 2, 0});
+  block->SetLocalScale({800, 400, 1});
+  const Ref<Object> badge = Object::Create("Badge", AddCanvas());
+  badge->SetAnchoredPosition({600, 0});
+  badge->SetSize(Vec2(400));
+  badge->Add<Image>(Sprite(), Color::Hex(0x00ff00));
+
+  Window window({.width = 1920, .height = 1080, .offscreen = true});
+  Renderer::Get().Draw(window);
+  const Bitmap picture = window.ReadPicture();
+  ASSERT_EQ(picture.width, 1920);
+  const std::pair<glm::ivec2, std::uint32_t> expected[] = {
+      {{400, 200}, 0xff0000},  {{400, 800}, 0x0000ff},  {{1360, 540}, 0x00ff00}, {{1359, 540}, 0x0000ff},
+      {{1759, 341}, 0x00ff00}, {{1760, 341}, 0x0000ff}, {{1759, 339}, 0x0000ff}};
+  for (const auto& [at, color] : expected) EXPECT_EQ(picture.Row(at.y)[at.x] & 0xffffff, color) << at.x << ", " << at.y;
 }
 
 TEST_F(RendererTest, ParticlesBurstThenStreamThenDieOut) {
