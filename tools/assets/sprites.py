@@ -14,6 +14,8 @@ SVG = "http://www.w3.org/2000/svg"
 SHEET_SUFFIX = ".sheet.svg"
 MAX_SIDE_TEXELS = 4096
 FRAME_ATTRIBUTES = {"id", "viewBox", "width", "height", "x", "y", "preserveAspectRatio"}
+# An outline is kept only if it leaves out this share of the picture.
+OUTLINE_SAVING = 0.1
 
 ET.register_namespace("", SVG)
 ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
@@ -123,7 +125,51 @@ def rasterise(drawing, cache):
     across, down = (size / texels for size, texels in zip(drawing.size, drawing.texels))
     trim = [round(value, 3) for value in (left * across, top * down, (right - left) * across, (bottom - top) * down)]
     with Image.open(folder / "sprite.png") as image:
-        return image.copy(), {"size": drawing.size, "trim": trim, "pivot": drawing.pivot, "border": drawing.border}
+        entry = {"size": drawing.size, "trim": trim, "pivot": drawing.pivot, "border": drawing.border}
+        if not any(drawing.border) and (corners := outline(image.getchannel("A"))):
+            entry["outline"] = corners
+        return image.copy(), entry
+
+
+def outline(alpha):
+    """The corners, [x, y] in texels from the top left and anticlockwise as the picture is seen, of an octagon that holds every texel that shows
+    and every texel next to one, which filtering reaches; None when it would leave out too little of the picture.
+
+    A software rasteriser pays for every pixel of a sprite, clear ones too, and a round glow leaves its corners clear.
+    The octagon is the box cut at each corner along a diagonal, so that the sprite stays one convex shape."""
+    width, height = alpha.size
+    spans = {}
+    for y in range(height):
+        if box := alpha.crop((0, y, width, y + 1)).getbbox():
+            for near in range(max(y - 1, 0), min(y + 2, height)):
+                left, right = spans.get(near, (width, 0))
+                spans[near] = (min(left, max(box[0] - 1, 0)), max(right, min(box[2] + 1, width)))
+    if not spans:
+        return None
+    left, right = min(span[0] for span in spans.values()), max(span[1] for span in spans.values())
+    top, bottom = min(spans), max(spans) + 1
+    # Texel (x, y) fills the square from (x, y) to (x + 1, y + 1).
+    least_sum = min(span[0] + y for y, span in spans.items())
+    most_sum = max(span[1] + y + 1 for y, span in spans.items())
+    most_difference = max(span[1] - y for y, span in spans.items())
+    least_difference = min(span[0] - y - 1 for y, span in spans.items())
+
+    def inside(x, y):
+        return [min(max(x, left), right), min(max(y, top), bottom)]
+
+    corners = [
+        inside(left, least_sum - left),
+        inside(left, left - least_difference),
+        inside(least_difference + bottom, bottom),
+        inside(most_sum - bottom, bottom),
+        inside(right, most_sum - right),
+        inside(right, right - most_difference),
+        inside(most_difference + top, top),
+        inside(least_sum - top, top),
+    ]
+    corners = [corner for i, corner in enumerate(corners) if corner != corners[i - 1]]
+    twice_area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(corners, corners[1:] + corners[:1]))
+    return corners if abs(twice_area) / 2 <= (1 - OUTLINE_SAVING) * width * height else None
 
 
 def _visible_box(image):

@@ -84,8 +84,25 @@ void DrawList::Begin(Vec2 sizeInPixels) {
 void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color) {
   if (!sprite) return;
   const SpriteData& data = sprite.Data();
+  const Affine toScreen = state.toScreen * place;
   Polygon quad = Polygon::Quad({data.inkMin - data.pivot, data.inkMax - data.pivot}, data.uvMin, data.uvMax, color);
-  Add(*data.texture, quad, state.toScreen * place);
+  if (data.outline.empty() || !DrawsByOutline(*data.texture, quad, toScreen)) return Add(*data.texture, quad, toScreen);
+  Polygon shape;
+  for (const Vec2 point : data.outline) shape.Add({point - data.pivot, data.UvAt(point), color});
+  Add(*data.texture, shape, toScreen);
+}
+
+// An outline holds what filtering reaches on the page itself, but not on its halved copies; and a sprite that may take
+// the flat path, which needs a rectangle, is better drawn whole.
+bool DrawList::DrawsByOutline(const Texture& texture, Polygon quad, const Affine& toScreen) const {
+  for (Corner& corner : quad.Corners()) corner.position = toScreen * corner.position;
+  const std::span<const Corner> corners = quad.Corners();
+  if (texture.LevelFor(TexelsPerPixel(corners, texture.Size())) > 0) return false;
+  if (!toScreen.IsUpright()) return true;
+  const bool isLarge = AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y;
+  const bool mayBeScenery = covered_ && Pack(corners[0].color * state.tint, state.additive) == kUntinted &&
+                            std::all_of(batches_.begin(), batches_.begin() + used_, IsFlat);
+  return !isLarge && !mayBeScenery;
 }
 
 void DrawList::AddPart(const Sprite& sprite, const Rect& source, const Rect& target, Color color) {

@@ -11,7 +11,7 @@ namespace dusk {
 class Polygon {
  public:
   using Corner = DrawList::Corner;
-  static constexpr std::size_t kMaxCorners = 10;
+  static constexpr std::size_t kMaxCorners = 12;
 
   Polygon() = default;
   explicit Polygon(std::span<const Corner> corners) {

@@ -31,6 +31,14 @@ SpriteData ReadSprite(const std::string& name, const Json& entry, std::shared_pt
   if (const auto border = entry.Find("border")) {
     data.border = {(*border)[0].Float(), (*border)[1].Float(), (*border)[2].Float(), (*border)[3].Float()};
   }
+  if (const auto outline = entry.Find("outline")) {
+    // Its corners are in texels from the top left of the ink.
+    const Vec2 artPerTexel = inkSize / PairAt(entry["rect"], 2);
+    for (const Json& corner : outline->Elements()) {
+      const Vec2 point = PairAt(corner, 0) * artPerTexel;
+      data.outline.push_back({data.inkMin.x + point.x, data.inkMax.y - point.y});
+    }
+  }
   return data;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -26,6 +27,9 @@ struct SpriteData {
   Vec2 inkMin{0}, inkMax{0};  // what is left after trimming the transparent margins
   Vec2 uvMin{0}, uvMax{0};    // the texture coordinates of inkMin and inkMax
   SpriteBorder border;
+  // A convex outline round the ink, with so much round it as filtering reaches, where it leaves out a good part of the
+  // ink box; otherwise none.
+  std::vector<Vec2> outline;
 
   Vec2 UvAt(Vec2 point) const { return uvMin + (uvMax - uvMin) * (point - inkMin) / (inkMax - inkMin); }
 };
