@@ -104,10 +104,10 @@ void Painter::PlanRehearsals(bool onStage) {
 void Painter::PlanStageRehearsals() {
   SetStage({2, 2});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  rehearsals_.insert(rehearsals_.begin(), {&plain_, stage_.texture, false, false});
-  std::vector<Rehearsal> planned = std::exchange(rehearsals_, {});
+  const std::vector<Rehearsal> waiting = std::exchange(rehearsals_, {});
   PlanRehearsals(true);
-  rehearsals_.insert(rehearsals_.end(), planned.begin(), planned.end());
+  rehearsals_.push_back({&plain_, stage_.texture, false, false});
+  rehearsals_.insert(rehearsals_.end(), waiting.begin(), waiting.end());
 }
 
 // Triangles of no area, which only make it build the state.
@@ -215,13 +215,8 @@ void Painter::SetStage(glm::ivec2 size) {
   if (size == stage_.size) return;
   stage_.size = size;
   glBindTexture(GL_TEXTURE_2D, stage_.texture);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  }
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-  }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  // In the order of the pages, which is also the fastest to stretch.
+  UploadWhole(size.x, size.y, nullptr);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stage_.texture, 0);
 }
 
