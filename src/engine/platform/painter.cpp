@@ -86,28 +86,30 @@ void Painter::PlanRehearsals() {
     UploadWhole(Bitmap(size.x, size.y));
     rehearsalPages_.push_back(page);
   }
-  PlanRehearsals(false);
-}
-
-// The states of one target. Those that come later are met first.
-void Painter::PlanRehearsals(bool onStage) {
-  for (const bool blended : {true, false}) {
-    rehearsals_.push_back({&solid_, rehearsalPages_.front(), blended, onStage});
-    for (const Program* program : {&general_, &grey_, &plain_, &tinted_}) {
-      for (const unsigned page : rehearsalPages_) rehearsals_.push_back({program, page, blended, onStage});
-    }
-  }
+  rehearsals_ = RehearsalsOf(false);
 }
 
 // Drawing into the stage makes states of their own, and stretching it is one more. A window meets them once it is
-// large enough to need a stage, which leaves a smaller one the shorter rehearsal.
+// large enough to need a stage, after those that it still has to meet, which leaves a smaller one the shorter
+// rehearsal.
 void Painter::PlanStageRehearsals() {
   SetStage({2, 2});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const std::vector<Rehearsal> waiting = std::exchange(rehearsals_, {});
-  PlanRehearsals(true);
-  rehearsals_.push_back({&plain_, stage_.texture, false, false});
-  rehearsals_.insert(rehearsals_.end(), waiting.begin(), waiting.end());
+  std::vector<Rehearsal> stage = RehearsalsOf(true);
+  stage.push_back({&plain_, stage_.texture, false, false});
+  rehearsals_.insert(rehearsals_.begin(), stage.begin(), stage.end());
+}
+
+// Every state of one target. They are met from the back.
+std::vector<Painter::Rehearsal> Painter::RehearsalsOf(bool onStage) const {
+  std::vector<Rehearsal> states;
+  for (const bool blended : {true, false}) {
+    states.push_back({&solid_, rehearsalPages_.front(), blended, onStage});
+    for (const Program* program : {&general_, &grey_, &plain_, &tinted_}) {
+      for (const unsigned page : rehearsalPages_) states.push_back({program, page, blended, onStage});
+    }
+  }
+  return states;
 }
 
 // Triangles of no area, which only make it build the state.

@@ -42,8 +42,8 @@ class Painter {
   static Program Compile(const char* colorExpression);
   const Program& ProgramFor(const DrawList::Material& material) const;
   void PlanRehearsals();
-  void PlanRehearsals(bool onStage);
   void PlanStageRehearsals();
+  std::vector<Rehearsal> RehearsalsOf(bool onStage) const;
   void Rehearse();
   void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures);
   void SetStage(glm::ivec2 size);
