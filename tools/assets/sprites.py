@@ -154,18 +154,18 @@ def outline(alpha):
     most_difference = max(span[1] - y for y, span in spans.items())
     least_difference = min(span[0] - y - 1 for y, span in spans.items())
 
-    def inside(x, y):
+    def clamped(x, y):
         return [min(max(x, left), right), min(max(y, top), bottom)]
 
     corners = [
-        inside(left, least_sum - left),
-        inside(left, left - least_difference),
-        inside(least_difference + bottom, bottom),
-        inside(most_sum - bottom, bottom),
-        inside(right, most_sum - right),
-        inside(right, right - most_difference),
-        inside(most_difference + top, top),
-        inside(least_sum - top, top),
+        clamped(left, least_sum - left),
+        clamped(left, left - least_difference),
+        clamped(least_difference + bottom, bottom),
+        clamped(most_sum - bottom, bottom),
+        clamped(right, most_sum - right),
+        clamped(right, right - most_difference),
+        clamped(most_difference + top, top),
+        clamped(least_sum - top, top),
     ]
     corners = [corner for i, corner in enumerate(corners) if corner != corners[i - 1]]
     twice_area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(corners, corners[1:] + corners[:1]))

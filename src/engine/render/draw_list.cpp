@@ -98,11 +98,13 @@ bool DrawList::DrawsByOutline(const Texture& texture, Polygon quad, const Affine
   for (Corner& corner : quad.Corners()) corner.position = toScreen * corner.position;
   const std::span<const Corner> corners = quad.Corners();
   if (texture.LevelFor(TexelsPerPixel(corners, texture.Size())) > 0) return false;
-  if (!toScreen.IsUpright()) return true;
-  const bool isLarge = AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y;
-  const bool mayBeScenery = covered_ && Pack(corners[0].color * state.tint, state.additive) == kUntinted &&
-                            std::all_of(batches_.begin(), batches_.begin() + used_, IsFlat);
-  return !isLarge && !mayBeScenery;
+  return !toScreen.IsUpright() || !MayFillFlat(AreaOf(corners), Pack(corners[0].color * state.tint, state.additive));
+}
+
+// Whether a shape of one colour that fills its box takes the flat path.
+bool DrawList::MayFillFlat(float area, Rgba color) const {
+  const bool isLarge = area >= kLargeShareOfScreen * size_.x * size_.y;
+  return isLarge || (covered_ && color == kUntinted && std::all_of(batches_.begin(), batches_.begin() + used_, IsFlat));
 }
 
 void DrawList::AddPart(const Sprite& sprite, const Rect& source, const Rect& target, Color color) {
@@ -163,9 +165,7 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
 
   Material material{.texture = &texture, .grey = state.grey};
   // A flat batch costs a pass of its own, except for the scenery, which shares that of the sky.
-  const bool isLarge = AreaOf(corners) >= kLargeShareOfScreen * size_.x * size_.y;
-  const bool isScenery = covered_ && vertices[0].color == kUntinted && std::ranges::all_of(Batches(), IsFlat);
-  if (oneColor && (isLarge || isScenery) && FillsItsBox(corners, area)) {
+  if (oneColor && MayFillFlat(AreaOf(corners), vertices[0].color) && FillsItsBox(corners, area)) {
     material.flatColor = vertices[0].color;
     material.blended = !texture.IsOpaque() || vertices[0].color[3] != 255;
     if (!material.blended && area.Encloses({Vec2(0.25f), size_ - 0.25f})) {

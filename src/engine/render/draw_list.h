@@ -110,6 +110,7 @@ class DrawList {
  private:
   void Add(Texture& texture, Polygon& polygon, const Affine& toScreen);
   bool DrawsByOutline(const Texture& texture, Polygon quad, const Affine& toScreen) const;
+  bool MayFillFlat(float area, Rgba color) const;
   Batch& BatchFor(const Material& material, const Rect& area);
 
   Vec2 size_{0};
