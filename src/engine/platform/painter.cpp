@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -21,6 +22,10 @@ constexpr int kRehearsalsPerPaint = 2;
 // proportion to its area. There the scene is drawn at the area of that picture and stretched over the window; the
 // interface, whose text must stay sharp, keeps the window's own pixels.
 constexpr float kLargestSceneArea = 1280 * 720;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 constexpr const char* kVertexShader = R"(
 void main() {
@@ -61,7 +66,7 @@ void Clear(Color color) {
 
 }  // namespace
 
-Painter::Painter(bool rehearses)
+Painter::Painter(bool onScreen)
     : general_(Compile("Texel() * gl_Color")),
       grey_(Compile("Grey(Texel() * gl_Color)")),
       plain_(Compile("Texel()")),
@@ -71,7 +76,7 @@ Painter::Painter(bool rehearses)
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) glEnableClientState(array);
-  if (rehearses && isSoftware_) PlanRehearsals();
+  if (onScreen && isSoftware_) PlanRehearsals();
 }
 
 // Software GL builds the code for a state (the program, the blending and the kind of page) the first time that it
@@ -86,18 +91,14 @@ void Painter::PlanRehearsals() {
     UploadWhole(Bitmap(size.x, size.y));
     rehearsalPages_.push_back(page);
   }
-  rehearsals_ = RehearsalsOf(false);
-}
-
-// Drawing into the stage makes states of their own, and stretching it is one more. A window meets them once it is
-// large enough to need a stage, after those that it still has to meet, which leaves a smaller one the shorter
-// rehearsal.
-void Painter::PlanStageRehearsals() {
+  // Drawing into the stage makes states of their own, and stretching it is one more. Any window may need the stage,
+  // when its pictures run long, so they are met after those of the window itself.
   SetStage({2, 2});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  std::vector<Rehearsal> stage = RehearsalsOf(true);
-  stage.push_back({&plain_, stage_.texture, false, false});
-  rehearsals_.insert(rehearsals_.begin(), stage.begin(), stage.end());
+  rehearsals_ = RehearsalsOf(true);
+  rehearsals_.push_back({&plain_, stage_.texture, false, false});
+  const std::vector<Rehearsal> window = RehearsalsOf(false);
+  rehearsals_.insert(rehearsals_.end(), window.begin(), window.end());
 }
 
 // Every state of one target. They are met from the back.
@@ -151,22 +152,37 @@ const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) 
 
 void Painter::Paint(DrawList& list, const TextureCache& textures, Color background, const Rect& viewport,
                     Vec2 surfaceSize) {
+  paintBegan_ = std::chrono::steady_clock::now();
   const std::span<const DrawList::Batch> batches = list.Batches();
   const Vec2 size = viewport.Size();
-  const float sceneScale = std::sqrt(kLargestSceneArea / (size.x * size.y));
-  const std::size_t sceneBatches = isSoftware_ && sceneScale < 1 ? list.InterfaceFrom() : 0;
+  // The largest that the scene is drawn at, and the part of the stage that the last pictures leave time for.
+  const float fullScale = std::min(1.f, std::sqrt(kLargestSceneArea / (size.x * size.y)));
+  const glm::ivec2 stageSize = glm::round(size * fullScale);
+  const glm::ivec2 drawn = glm::max(glm::round(size * fullScale * resolution_.Share()), 1.f);
+  const std::size_t sceneBatches = isSoftware_ && drawn != glm::ivec2(size) ? list.InterfaceFrom() : 0;
+  // Making the stage takes a few milliseconds, which the picture that first needs it cannot spare; so a window on
+  // screen makes its stage along with its first picture, and again when its size changes.
+  if (!rehearsalPages_.empty() && stageSize != stage_.size) {
+    SetStage(stageSize);
+    Clear(background);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   const auto project = [&] {
     glLoadIdentity();
     glOrtho(0, list.Size().x, 0, list.Size().y, -1, 1);
   };
   drawCalls_ = 0;
   wasFlat_ = true;
-  if (sceneScale < 1 && !rehearsalPages_.empty() && !std::exchange(stageRehearsed_, true)) PlanStageRehearsals();
 
   if (sceneBatches > 0) {
-    SetStage(glm::round(size * sceneScale));
-    glViewport(0, 0, stage_.size.x, stage_.size.y);
-    if (!list.IsCovered()) Clear(background);
+    SetStage(stageSize);
+    glViewport(0, 0, drawn.x, drawn.y);
+    if (!list.IsCovered()) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, drawn.x, drawn.y);
+      Clear(background);
+      glDisable(GL_SCISSOR_TEST);
+    }
     project();
     DrawBatches(batches.first(sceneBatches), textures);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -180,7 +196,7 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   glDisable(GL_SCISSOR_TEST);
   SetRegion(glViewport, viewport);
   project();
-  if (sceneBatches > 0) ShowStage(list.Size());
+  if (sceneBatches > 0) ShowStage(list.Size(), drawn);
   DrawBatches(batches.subspan(sceneBatches), textures);
   if (paints_++ > 0) Rehearse();
 }
@@ -222,11 +238,16 @@ void Painter::SetStage(glm::ivec2 size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stage_.texture, 0);
 }
 
-// The stage stretched over the whole picture, opaque and upright, which is the fastest thing to draw.
-void Painter::ShowStage(Vec2 listSize) {
+// The part of the stage that was drawn, stretched over the whole picture, opaque and upright, which is the fastest
+// thing to draw. Beyond a part smaller than the stage lies an older picture, which filtering must not reach: its far
+// edges are half a texel in.
+void Painter::ShowStage(Vec2 listSize, glm::ivec2 drawn) {
   if (isSoftware_ && !wasFlat_) glFinish();
   wasFlat_ = true;
-  const auto corner = [&](float x, float y) { return DrawList::Vertex{listSize * Vec2(x, y), Vec2(x, y), kUntinted}; };
+  const Vec2 shown = (Vec2(drawn) - Vec2(glm::lessThan(drawn, stage_.size)) * 0.5f) / Vec2(stage_.size);
+  const auto corner = [&](float x, float y) {
+    return DrawList::Vertex{listSize * Vec2(x, y), shown * Vec2(x, y), kUntinted};
+  };
   const DrawList::Vertex corners[]{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
   glUseProgram(plain_.id);
   glDisable(GL_BLEND);
@@ -246,6 +267,15 @@ Bitmap Painter::Read(const Rect& viewport) const {
   return bitmap;
 }
 
-void Painter::Finish() const { glFinish(); }
+void Painter::Finish() {
+  glFinish();
+  if (paintBegan_ && isSoftware_) NoteDrawing(MillisecondsSince(*std::exchange(paintBegan_, std::nullopt)));
+}
+
+void Painter::BeforePresent() {
+  if (isSoftware_) Finish();
+}
+
+void Painter::NoteDrawing(double milliseconds) { resolution_.Note(milliseconds); }
 
 }  // namespace dusk

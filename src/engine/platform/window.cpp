@@ -224,7 +224,12 @@ Bitmap Window::ReadPicture() { return native_->CurrentPainter().Read(native_->Vi
 
 bool Window::SavePng(const std::string& path) { return ReadPicture().SavePng(path); }
 
-void Window::Present() { SDL_GL_SwapWindow(native_->window.get()); }
+void Window::Present() {
+  native_->CurrentPainter().BeforePresent();
+  SDL_GL_SwapWindow(native_->window.get());
+}
+
+void Window::NoteDrawing(double milliseconds) { native_->CurrentPainter().NoteDrawing(milliseconds); }
 
 void Window::Finish() { native_->CurrentPainter().Finish(); }
 

@@ -67,6 +67,9 @@ class Window {
   void Present();
   // Waits until the last frame is really finished, for timing.
   void Finish();
+  // As though the last picture had taken so long to draw: on software GL, the scene of the next ones is drawn smaller
+  // while pictures run long.
+  void NoteDrawing(double milliseconds);
   int DrawCalls() const;
 
  private:

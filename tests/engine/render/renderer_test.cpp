@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/platform/scene_resolution.h"
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -138,6 +139,47 @@ TEST_F(RendererTest, AWindowLargerThanThePictureShowsTheSceneWholeAndTheInterfac
       {{400, 200}, 0xff0000},  {{400, 800}, 0x0000ff},  {{1360, 540}, 0x00ff00}, {{1359, 540}, 0x0000ff},
       {{1759, 341}, 0x00ff00}, {{1760, 341}, 0x0000ff}, {{1759, 339}, 0x0000ff}};
   for (const auto& [at, color] : expected) EXPECT_EQ(picture.Row(at.y)[at.x] & 0xffffff, color) << at.x << ", " << at.y;
+}
+
+// On software GL, while pictures run long, the scene is drawn into part of the stage and stretched over the window.
+TEST_F(RendererTest, PicturesThatRunLongShrinkTheSceneButNotTheInterfaceUntilThereIsRoomAgain) {
+  const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
+  camera->Self()->SetPosition({0, 0, -10});
+  camera->backgroundColor = Color::Hex(0x0000ff);
+  const auto block = [](Vec2 position, Vec2 size) {
+    const Ref<Object> object = Object::Create("Block");
+    object->Add<SpriteRenderer>(Sprite::White())->color = Color::Hex(0xff0000);
+    object->SetPosition({position, 0});
+    object->SetLocalScale({size, 1});
+  };
+  // At 72 pixels to the unit: the top right quarter, up to the window's edges, and a line one pixel wide at x = 200.
+  block({640 / 144.f, 2.5f}, Vec2(640, 360) / 0.72f);
+  block({-439.5f / 72, 0}, Vec2(1, 720) / 0.72f);
+  const Ref<Object> badge = Object::Create("Badge", AddCanvas());
+  badge->SetAnchoredPosition({600, 0});
+  badge->SetSize(Vec2(300));
+  badge->Add<Image>(Sprite(), Color::Hex(0x00ff00));
+
+  Window window({.offscreen = true});
+  const auto show = [&] {
+    Renderer::Get().Draw(window);
+    return window.ReadPicture();
+  };
+  const auto at = [](const Bitmap& picture, int x, int y) { return picture.Row(y)[x] & 0xffffff; };
+  ASSERT_EQ(at(show(), 200, 100), 0xff0000u);
+  for (int i = 0; i < 3; ++i) window.NoteDrawing(2 * SceneResolution::kBudgetMilliseconds);
+
+  const Bitmap shrunk = show();
+  EXPECT_NE(at(shrunk, 200, 100), 0xff0000u) << "the line is as sharp as at full size";
+  const std::pair<glm::ivec2, std::uint32_t> expected[] = {
+      {{1279, 0}, 0xff0000},   {{1279, 300}, 0xff0000}, {{1279, 420}, 0x0000ff}, {{0, 719}, 0x0000ff},
+      {{940, 300}, 0x00ff00},  {{939, 300}, 0xff0000},  {{1139, 459}, 0x00ff00}, {{1140, 459}, 0x0000ff},
+      {{1139, 460}, 0x0000ff}, {{600, 100}, 0x0000ff}};
+  for (const auto& [point, color] : expected)
+    EXPECT_EQ(at(shrunk, point.x, point.y), color) << point.x << ", " << point.y;
+
+  for (int i = 0; i < 3 * SceneResolution::kRoomyPicturesToGrow; ++i) window.NoteDrawing(1);
+  EXPECT_EQ(at(show(), 200, 100), 0xff0000u);
 }
 
 TEST_F(RendererTest, ParticlesBurstThenStreamThenDieOut) {
