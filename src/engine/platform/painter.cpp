@@ -155,11 +155,8 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   paintBegan_ = std::chrono::steady_clock::now();
   const std::span<const DrawList::Batch> batches = list.Batches();
   const Vec2 size = viewport.Size();
-  // The largest that the scene is drawn at, and the part of the stage that the last pictures leave time for.
-  const float fullScale = std::min(1.f, std::sqrt(kLargestSceneArea / (size.x * size.y)));
-  const glm::ivec2 stageSize = glm::round(size * fullScale);
-  const glm::ivec2 drawn = glm::max(glm::round(size * fullScale * resolution_.Share()), 1.f);
-  const std::size_t sceneBatches = isSoftware_ && drawn != glm::ivec2(size) ? list.InterfaceFrom() : 0;
+  const glm::ivec2 stageSize = StageSize(size), drawn = DrawnSize(size);
+  const std::size_t sceneBatches = drawn != glm::ivec2(size) ? list.InterfaceFrom() : 0;
   // Making the stage takes a few milliseconds, which the picture that first needs it cannot spare; so a window on
   // screen makes its stage along with its first picture, and again when its size changes.
   if (!rehearsalPages_.empty() && stageSize != stage_.size) {
@@ -200,6 +197,19 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   DrawBatches(batches.subspan(sceneBatches), textures);
   if (paints_++ > 0) Rehearse();
 }
+
+// The largest that the scene is drawn at.
+glm::ivec2 Painter::StageSize(Vec2 viewportSize) const {
+  return glm::round(viewportSize * std::min(1.f, std::sqrt(kLargestSceneArea / (viewportSize.x * viewportSize.y))));
+}
+
+// The part of the stage that the last pictures leave time for; the whole viewport where there is no stage.
+glm::ivec2 Painter::DrawnSize(Vec2 viewportSize) const {
+  if (!isSoftware_) return glm::round(viewportSize);
+  return glm::max(glm::round(Vec2(StageSize(viewportSize)) * resolution_.Share()), 1.f);
+}
+
+float Painter::ScenePixels(Vec2 viewportSize) const { return DrawnSize(viewportSize).x / viewportSize.x; }
 
 void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures) {
   for (const auto& [material, vertices, areas] : batches) {

@@ -20,6 +20,8 @@ class Painter {
 
   // Draws into `viewport` (pixels from the bottom left) and blackens the rest of a surface of that size.
   void Paint(DrawList& list, const TextureCache& textures, Color background, const Rect& viewport, Vec2 surfaceSize);
+  // Its pixels to each of a viewport of that size, where the scene is drawn.
+  float ScenePixels(Vec2 viewportSize) const;
   Bitmap Read(const Rect& viewport) const;
   // Waits until the picture is finished. On software GL, the time that it took from the start of Paint sets how large
   // the scene of the next pictures is drawn.
@@ -49,6 +51,9 @@ class Painter {
   };
 
   static Program Compile(const char* colorExpression);
+  // Of the stage, and of the part of it that the scene is drawn into.
+  glm::ivec2 StageSize(Vec2 viewportSize) const;
+  glm::ivec2 DrawnSize(Vec2 viewportSize) const;
   const Program& ProgramFor(const DrawList::Material& material) const;
   void PlanRehearsals();
   std::vector<Rehearsal> RehearsalsOf(bool onStage) const;

@@ -202,6 +202,8 @@ int Window::RefreshRate() const {
   return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
+float Window::ScenePixels() const { return native_->painter->ScenePixels(native_->Viewport().Size()); }
+
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {

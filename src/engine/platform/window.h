@@ -49,6 +49,9 @@ class Window {
   Vec2 LogicalSize() const;
   // The picture's present size on the display.
   Vec2 PixelSize() const;
+  // The pixels that the next scene is drawn at to each of the picture's: fewer on software GL, where a large window or
+  // pictures that run long have it drawn smaller and stretched.
+  float ScenePixels() const;
   // Of the display that it is on, in Hz; 60 when that is not known.
   int RefreshRate() const;
   void SetIcon(const std::string& pngPath);

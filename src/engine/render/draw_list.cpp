@@ -74,8 +74,9 @@ Rect Affine::BoxOf(const Rect& rect) const {
   return {centre - reach, centre + reach};
 }
 
-void DrawList::Begin(Vec2 sizeInPixels) {
+void DrawList::Begin(Vec2 sizeInPixels, float scenePixels) {
   size_ = sizeInPixels;
+  pixelsPerPixel_ = scenePixels;
   used_ = interfaceFrom_ = 0;
   covered_ = false;
   state = {.clip = {Vec2(0), size_}};
@@ -97,7 +98,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& place, Color color)
 bool DrawList::DrawsByOutline(const Texture& texture, Polygon quad, const Affine& toScreen) const {
   for (Corner& corner : quad.Corners()) corner.position = toScreen * corner.position;
   const std::span<const Corner> corners = quad.Corners();
-  if (texture.LevelFor(TexelsPerPixel(corners, texture.Size())) > 0) return false;
+  if (texture.LevelFor(TexelsPerPixel(corners, texture.Size()) / pixelsPerPixel_) > 0) return false;
   return !toScreen.IsUpright() || !MayFillFlat(AreaOf(corners), Pack(corners[0].color * state.tint, state.additive));
 }
 
@@ -149,7 +150,7 @@ void DrawList::Add(Texture& texture, Polygon& polygon, const Affine& toScreen) {
   for (Corner& corner : polygon.Corners()) corner.position = toScreen * corner.position;
   const Rect whole = polygon.Box(), area = whole.Intersection(state.clip);
   if (area.IsEmpty() || !std::isfinite(AreaOf(whole))) return;
-  const int level = texture.LevelFor(TexelsPerPixel(polygon.Corners(), texture.Size()));
+  const int level = texture.LevelFor(TexelsPerPixel(polygon.Corners(), texture.Size()) / pixelsPerPixel_);
   if (!state.clip.Encloses(whole)) polygon.KeepInside(state.clip);
   const std::span<const Corner> corners = polygon.Corners();
   if (corners.size() < 3) return;

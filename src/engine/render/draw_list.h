@@ -78,7 +78,9 @@ class DrawList {
     std::vector<Rect> areas;       // together they enclose the triangles
   };
 
-  void Begin(Vec2 sizeInPixels);
+  // A painter may draw the scene at `scenePixels` of its own pixels to each of the list's, which decides the halved
+  // copies that its shapes are drawn from.
+  void Begin(Vec2 sizeInPixels, float scenePixels = 1);
 
   // The whole sprite in art pixels with its pivot at the origin, moved by `place`.
   void AddSprite(const Sprite& sprite, const Affine& place = {}, Color color = kWhite);
@@ -96,7 +98,10 @@ class DrawList {
 
   // The shapes added from here on are the interface; those before it, the scene that it lies over, which a painter may
   // draw at a lower resolution. A list that never calls it is all interface.
-  void BeginInterface() { interfaceFrom_ = used_; }
+  void BeginInterface() {
+    interfaceFrom_ = used_;
+    pixelsPerPixel_ = 1;
+  }
 
   Vec2 Size() const { return size_; }
   std::span<Batch> Batches() { return {batches_.data(), used_}; }
@@ -114,6 +119,7 @@ class DrawList {
   Batch& BatchFor(const Material& material, const Rect& area);
 
   Vec2 size_{0};
+  float pixelsPerPixel_ = 1;    // those that the painter draws to each of the list's, for the shapes now added
   std::vector<Batch> batches_;  // kept between frames for their capacity
   std::size_t used_ = 0, interfaceFrom_ = 0;
   bool covered_ = false;

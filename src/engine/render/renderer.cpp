@@ -49,7 +49,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(Window& window, float blend) {
   const Ref<Camera> camera = Camera::Main();
   if (std::exchange(sceneLoads_, Scenes::LoadCount()) != Scenes::LoadCount()) window.SweepTextures();
-  DrawList& list = Compose(window.PixelSize(), blend);
+  DrawList& list = Compose(window.PixelSize(), blend, window.ScenePixels());
   window.Submit(list, camera ? camera->backgroundColor : kBlack, expected_);
 }
 
@@ -63,9 +63,9 @@ bool Renderer::SavePng(const std::string& path, Window* window) {
   return target.SavePng(path);
 }
 
-DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend) {
+DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend, float scenePixels) {
   Font::TrimAtlas();
-  list_.Begin(sizeInPixels);
+  list_.Begin(sizeInPixels, scenePixels);
   stepsSinceLastPicture_ = Time::Frame() - std::exchange(frame_, Time::Frame());
   picture_ += stepsSinceLastPicture_ > kMaxStepsBetweenPictures ? 2 : 1;
 

@@ -24,7 +24,7 @@ class Renderer : public Service<Renderer> {
   // (1).
   void Draw(Window& window, float blend = 1);
   // The same without a display.
-  DrawList& Compose(Vec2 sizeInPixels, float blend = 1);
+  DrawList& Compose(Vec2 sizeInPixels, float blend = 1, float scenePixels = 1);
   // Draws into `window`, or into a hidden one when there is none, and saves that.
   bool SavePng(const std::string& path, Window* window = nullptr);
 

@@ -77,5 +77,17 @@ TEST_F(DrawListTest, ArtDrawnAtAThirdOfItsSizeComesFromTheHalvedCopy) {
   EXPECT_GT(topOfSource({100, 100}), page.UvAtLevel({0, 1}, 0).y);
 }
 
+// The scene of a window that draws it at half its pixels, but not its interface.
+TEST_F(DrawListTest, ArtOfASceneDrawnAtFewerPixelsComesFromTheHalvedCopyWhereItIsSmallThere) {
+  Texture page("page.png", 300, 300, false, true);
+  list.Begin({1000, 500}, 0.5f);
+  Add(page, {{0, 0}, {200, 200}});
+  list.BeginInterface();
+  Add(page, {{300, 0}, {500, 200}});
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].vertices[0].uv.y, page.UvAtLevel({0, 0}, 1).y);
+  EXPECT_EQ(list.Batches()[1].vertices[0].uv.y, 0);
+}
+
 }  // namespace
 }  // namespace dusk
