@@ -97,8 +97,7 @@ void Painter::PlanRehearsals() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   rehearsals_ = RehearsalsOf(true);
   rehearsals_.push_back({&plain_, stage_.texture, false, false});
-  const std::vector<Rehearsal> window = RehearsalsOf(false);
-  rehearsals_.insert(rehearsals_.end(), window.begin(), window.end());
+  std::ranges::copy(RehearsalsOf(false), std::back_inserter(rehearsals_));
 }
 
 // Every state of one target. They are met from the back.
