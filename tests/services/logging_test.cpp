@@ -2,9 +2,11 @@
 #include "engine/platform/version.h"
 #include "engine/ui/image.h"
 #include "profile/config_manager.h"
+#include "services/analytics/analytics_startup.h"
 #include "services/logging/log_manager.h"
 #include "services/logging/messages.h"
 #include "services/logging/net_manager.h"
+#include "services/logging/net_sender.h"
 #include "services/service_settings.h"
 #include "services/services_fixture.h"
 
@@ -86,6 +88,40 @@ TEST_F(LoggingTest, WarnsOfARefusal) {
   VTNetWork::NetManager::Instance().uri = closed + "?apikey=" + std::string(kApiKey);
   LogManager::LogTimeLoadGame(0, 0);
   EXPECT_TRUE(PlayUntil([&] { return Logged(closed + ": ") == 1; }));
+}
+
+// A provider handed in at start in place of the built-in one, as services.cpp hands that one in.
+class AnalyticsProviderTest : public ServicesTest {
+ protected:
+  struct Recorder : LocalAnalytics {
+    void LogEvent(std::string_view event, std::string_view json) override { events.emplace_back(event, json); }
+    std::vector<std::pair<std::string, std::string>> events;
+  };
+
+  AnalyticsProviderTest() : ServicesTest(Logging()) {
+    const Ref<Object> services = Object::Create("Services");
+    services->Add<NetSender>();
+    services->Add<AnalyticsStartup>(provider = services->Add<Recorder>());
+    Frames(2);
+  }
+  ~AnalyticsProviderTest() override { EXPECT_EQ(Logged(kApiKey), 0); }
+
+  Ref<Recorder> provider;
+};
+
+TEST_F(AnalyticsProviderTest, ReceivesEveryEventThatTheLoggingServerIsPosted) {
+  server.Serve("/", {.body = "noted"});
+  LogManager::LogTimeLoadGame(1500, 2);
+  LogManager::UpdateLogAds("s", AdsStatus::Fail);
+  LogManager::LogResource("Source", "Shop", "", "Gem", 3, 0);
+  ASSERT_TRUE(PlayUntil([&] { return Logged("Response: noted") == 3; }));
+  using namespace VTNetWork::CoreEvents;
+  EXPECT_THAT(provider->events,
+              testing::ElementsAre(testing::Key(kLoadGameLog), testing::Key(kUpdateAdLog), testing::Key(kResourceLog)));
+  std::vector<std::string> given, posted;
+  for (const auto& [event, json] : provider->events) given.push_back(json);
+  for (const LoopbackServer::Request& request : server.Requests()) posted.push_back(request.body);
+  EXPECT_THAT(given, testing::UnorderedElementsAreArray(posted));
 }
 
 struct UntrustedLoggingTest : LoggingTest {

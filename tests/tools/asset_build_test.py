@@ -34,8 +34,8 @@ class AssetBuildTest(unittest.TestCase):
         (self.root / name).parent.mkdir(parents=True, exist_ok=True)
         (self.root / name).write_text(text)
 
-    def build(self):
-        command = [sys.executable, self.root / "tools/assets/build.py", self.out]
+    def build(self, *options):
+        command = [sys.executable, self.root / "tools/assets/build.py", self.out, *options]
         return subprocess.run(command, capture_output=True, text=True, env=os.environ | {"DUSK_ASSET_CACHE": ""})
 
     def index(self):
@@ -93,6 +93,42 @@ class AssetBuildTest(unittest.TestCase):
                 (self.root / name).unlink()
                 self.assertEqual((result.returncode, result.stderr.count("\n")), (1, 1))
                 self.assertIn(Path(name).name, result.stderr)
+
+    def test_a_kind_is_refused_an_attack_that_the_fight_cannot_fire_for_it(self):
+        (self.root / "tools/data").mkdir(parents=True)
+        shutil.copy(TOOLS.parent / "data/make_fighters.py", self.root / "tools/data")
+        self.write("assets/data/_source/heroes.json", "{}")
+        attacks = {
+            "orb": {"motion": "aimed", "speed": 6},
+            "rain": {"motion": "rain", "speed": 6, "interval": 0.3},
+            "lances": {"motion": "breath", "seconds": 1, "isPair": True},
+        }
+        self.write("assets/data/enemy_attacks.json", json.dumps(attacks))
+        # Kind 17 has an aura and fires a pair; kind 18 fires a volley. Each case gives the skill groups that are
+        # built, or the refusal.
+        cases = [
+            (18, ["orb", "rain", "orb"], [1, 2, 1]),
+            (17, ["orb", "orb", "lances"], [1, 1, 3]),
+            (0, ["orb", "rain", "orb"], "Picky (kind 0) cannot fire rain, a volley, as its second attack"),
+            (18, ["rain", "orb", "orb"], "Picky (kind 18) cannot fire rain, a volley, as its first attack"),
+            (18, ["orb", "orb", "rain"], "Picky (kind 18) cannot fire rain, a volley, as its third attack"),
+            (0, ["orb", "orb", "lances"], "Picky (kind 0) cannot fire lances, a pair, as its third attack"),
+            (17, ["orb", "lances", "orb"], "Picky (kind 17) cannot fire lances, a pair, as its second attack"),
+        ]
+        skills = ["--enemy-skills", os.environ["DUSK_ENEMY_SKILLS"]]
+        for kind, picked, outcome in cases:
+            with self.subTest(kind=kind, attacks=picked):
+                kinds = [{"name": f"Plain {n}", "attacks": ["orb"] * 3} for n in range(kind)]
+                self.write("assets/data/enemy_kinds.json", json.dumps(kinds + [{"name": "Picky", "attacks": picked}]))
+                result = self.build(*skills)
+                if isinstance(outcome, str):
+                    self.assertEqual((result.returncode, result.stderr.count("\n")), (1, 1))
+                    self.assertIn(f"assets/data/enemy_kinds.json: {outcome}", result.stderr)
+                    self.assertIn("EnemyId::CanFire in src/fighters/enemy/enemy_id.h", result.stderr)
+                else:
+                    self.assertEqual(result.stderr, "")
+                    picky = json.loads((self.out / "data/datagame.json").read_text())["levelEnemy"][kind]
+                    self.assertEqual([skill["idGroup"] for skill in picky["skill"]], outcome)
 
 
 if __name__ == "__main__":

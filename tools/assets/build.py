@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds the game's assets from their sources: build.py OUT_DIR [--source PROJECT_ROOT].
+"""Builds the game's assets from their sources: build.py OUT_DIR [--source PROJECT_ROOT] [--enemy-skills PROGRAM].
 
 Finished work is kept by content hash in $DUSK_ASSET_CACHE, or else beside OUT_DIR, so only what changed is made again.
 """
@@ -28,11 +28,11 @@ def fingerprint(folders):
     return digest(part for folder in folders for path in files_in(folder) for part in (str(path.relative_to(folder)), path))
 
 
-def run_generators(root, cache):
+def run_generators(root, cache, programs):
     """The folders that the make_*.py of tools/art and tools/data wrote; each is laid out like assets/."""
     jobs = []
     for folder, sources in GENERATOR_SOURCES.items():
-        inputs = fingerprint([root / name for name in (folder, *sources)])
+        inputs = digest([fingerprint([root / name for name in (folder, *sources)]), *programs])
         jobs += [(script, inputs) for script in sorted((root / folder).glob("make_*.py"))]
 
     def generate(job):
@@ -100,8 +100,8 @@ def write_manifest(out):
     install(json.dumps(checksums, indent=0).encode(), manifest)
 
 
-def build(root, out, cache):
-    trees = [root / "assets", *run_generators(root, cache)]
+def build(root, out, cache, programs):
+    trees = [root / "assets", *run_generators(root, cache, programs)]
     build_art(gather(trees, "art"), out / "art", cache)
     copy_checked(gather(trees, "rigs"), out / "rigs")
     copy_checked(gather(trees, "data", "text"), out / "data")
@@ -115,31 +115,38 @@ def build(root, out, cache):
     write_manifest(out)
 
 
-def state(root, out):
+def state(root, out, programs):
     """Changes whenever a source, a tool or a built file does."""
     built = [(str(path), path.stat().st_mtime_ns) for path in files_in(out)]
-    return digest([fingerprint([root / "assets", *(root / folder for folder in GENERATOR_SOURCES), TOOLS]), built])
+    sources = fingerprint([root / "assets", *(root / folder for folder in GENERATOR_SOURCES), TOOLS])
+    return digest([sources, *programs, built])
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path)
     parser.add_argument("--source", type=Path, default=TOOLS.parent.parent)
+    parser.add_argument("--enemy-skills", type=Path, help="the program that tells which skills each kind of enemy fires")
     arguments = parser.parse_args()
     root, out = arguments.source.resolve(), arguments.out.resolve()
     out.mkdir(parents=True, exist_ok=True)
+    # The game data's generator asks it; what it answers is part of the generator's input.
+    programs = []
+    if arguments.enemy_skills:
+        programs.append(arguments.enemy_skills.resolve())
+        os.environ["DUSK_ENEMY_SKILLS"] = str(programs[0])
 
     with open(out.with_name(f"{out.name}.stamp"), "a+") as stamp:
         fcntl.flock(stamp, fcntl.LOCK_EX)
         stamp.seek(0)
-        if stamp.read() == state(root, out):
+        if stamp.read() == state(root, out, programs):
             return
         try:
-            build(root, out, Cache(os.environ.get("DUSK_ASSET_CACHE") or out.with_name("asset-cache")))
+            build(root, out, Cache(os.environ.get("DUSK_ASSET_CACHE") or out.with_name("asset-cache")), programs)
         except AssetError as error:
             sys.exit(f"error: {error}")
         stamp.truncate(0)
-        stamp.write(state(root, out))
+        stamp.write(state(root, out, programs))
 
 
 if __name__ == "__main__":

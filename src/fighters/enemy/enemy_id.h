@@ -1,4 +1,6 @@
-// The kinds of enemy that the fight treats in a way of their own. The numbers are positions in "datagame".
+// The kinds of enemy that the fight treats in a way of their own, and so which skills each kind can fire. The numbers
+// are positions in "datagame". The asset build asks `enemy-skills`, which prints `CanFire`, and refuses a kind whose
+// attacks it does not allow.
 #pragma once
 
 namespace dusk::EnemyId {
@@ -10,7 +12,27 @@ inline constexpr int kHundredHooks = 21, kSiegePagoda = 22, kMoonReaper = 25, kN
 // In no story. It goes on moving and choosing skills while it charges its first one.
 inline constexpr int kRestless = 100;
 
+// A skill's `idGroup`.
+enum Group : int { kAimed = 1, kFallingVolley, kPair };
+
 constexpr bool IsRival(int id) { return id == kRivalMorrin || id == kRivalTarok; }
 constexpr bool HasAura(int id) { return id == kFurnaceKing || id == kEclipseSovereign; }
+
+// How many shots that kind's falling volley has.
+constexpr int VolleySize(int id) {
+  if (id == kAshfallMoth || id == kChandler) return 6;
+  return id == kSiegePagoda ? 4 : 0;
+}
+
+// Whether `HandlerEnemy` fires a skill of that group as that kind's first, second or third (0 to 2). Every kind aims
+// from each place; a volley is only ever a second skill, and a pair, from the centre and the aura, a third.
+constexpr bool CanFire(int id, Group group, int place) {
+  switch (group) {
+    case kAimed: return true;
+    case kFallingVolley: return place == 1 && VolleySize(id) > 0;
+    case kPair: return place == 2 && HasAura(id);
+  }
+  return false;
+}
 
 }  // namespace dusk::EnemyId

@@ -124,11 +124,6 @@ Vec3 HandlerEnemy::LaunchPoint(int skill) const {
   return PlaceOf(From::Hand, *enemyView);
 }
 
-int HandlerEnemy::VolleySize(int id) {
-  if (id == kAshfallMoth || id == kChandler) return 6;
-  return id == kSiegePagoda ? 4 : 0;
-}
-
 void HandlerEnemy::FireAimed(int skill) {
   const CoreSkill& core = SkillOf(*enemyView, skill);
   enemyView->gameView->actionSkill->ActionSkillBoss(core.indexSkill, LaunchPoint(skill), core.timeDir, enemyView);

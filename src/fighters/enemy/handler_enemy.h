@@ -13,17 +13,12 @@ class EnemyView;
 
 class HandlerEnemy : public Component {
  public:
-  // A skill's `idGroup`.
-  enum Group : int { kAimed = 1, kFallingVolley, kPair };
-
   void Start() override;
 
   // Skills count from 0.
   void HandlerSkill(int index);
   void HandleEvent(std::string_view event);
   Vec3 LaunchPoint(int skill) const;
-  // How many shots that kind's falling volley has.
-  static int VolleySize(int id);
 
   Ref<EnemyView> enemyView;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "services/threads.h"
@@ -31,18 +32,22 @@ class AnalyticsService : public Component {
   virtual void CheckAndFixDependencies() = 0;
   virtual void SetCollectionEnabled(bool enabled) = 0;
   virtual void SetTokenRegistrationOnInit(bool enabled) = 0;
+  // Each event that the game reports, on the main thread: its name, such as "cs_level_log", and the JSON object that
+  // the logging server is posted for it.
+  virtual void LogEvent(std::string_view event, std::string_view json) = 0;
 
   EventSource<DependencyStatus> dependenciesChecked;
   EventSource<std::string> tokenReceived;
   EventSource<CloudMessage> messageReceived;
 };
 
-// The built-in one. It starts, and neither collects nor sends anything.
+// The built-in one. It starts, and neither collects nor sends anything: events reach only the logging server.
 class LocalAnalytics : public AnalyticsService {
  public:
   void CheckAndFixDependencies() override { dependenciesChecked.Raise(DependencyStatus::Available); }
   void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
   void SetTokenRegistrationOnInit(bool enabled) override { registersToken = enabled; }
+  void LogEvent(std::string_view, std::string_view) override {}
 
   std::atomic<bool> isCollecting = false;
   std::atomic<bool> registersToken = false;

@@ -17,6 +17,11 @@ class AnalyticsStartup : public Component {
   void Subscribe() {}
   void UnSubcribe() {}
 
+  // Hands the service an event that the logging client reports.
+  void LogEvent(std::string_view event, std::string_view json) {
+    if (service_) service_->LogEvent(event, json);
+  }
+
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -4,6 +4,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/version.h"
+#include "services/analytics/analytics_startup.h"
 #include "services/logging/messages.h"
 #include "services/logging/net_sender.h"
 
@@ -26,6 +27,7 @@ void NetManager::Send(const CSMessage& message) const {
     const std::string json = message.ToJson();
     Log::Debug("{} {} {}", Clock::Now().ToString(), message.GetEvent(), json);
     NetSender::Instance()->Send(uri, json);
+    if (AnalyticsStartup::current) AnalyticsStartup::current->LogEvent(message.GetEvent(), json);
   } catch (const std::exception& error) {
     Log::Debug("Send --- Exception: {}", error.what());
   }

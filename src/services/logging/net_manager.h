@@ -1,5 +1,5 @@
-// The logging client: knows the server's address and how this device is described to it, and hands each message to the
-// sender as JSON.
+// The logging client: knows the server's address and how this device is described to it, and hands each message as
+// JSON to the sender, which posts it to the server, and to the analytics service.
 #pragma once
 
 #include <string>

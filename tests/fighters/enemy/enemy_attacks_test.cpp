@@ -70,7 +70,7 @@ TEST_F(EnemyAttacksTest, EachFiresItsShotsEndsAndLeavesNothingBehind) {
     for (int skill = 0; skill < 3; ++skill) {
       SCOPED_TRACE(fmt::format("{}, skill {}", enemy->enemy.name, skill + 1));
       int count = skill == 1 ? enemy->enemy.lstSkill.at(1).coreSkill.countAction : 1;
-      if (skill == 1) count = std::max(count, HandlerEnemy::VolleySize(kind));
+      if (skill == 1) count = std::max(count, EnemyId::VolleySize(kind));
       if (skill == 2 && EnemyId::HasAura(kind)) count = 2;
 
       enemy->handlerEnemy->HandlerSkill(skill);
