@@ -28,11 +28,14 @@ def fingerprint(folders):
     return digest(part for folder in folders for path in files_in(folder) for part in (str(path.relative_to(folder)), path))
 
 
-def run_generators(root, cache, programs):
-    """The folders that the make_*.py of tools/art and tools/data wrote; each is laid out like assets/."""
+def run_generators(root, cache, data_programs):
+    """The folders that the make_*.py of tools/art and tools/data wrote; each is laid out like assets/. Those of
+    tools/data also run the data_programs."""
     jobs = []
     for folder, sources in GENERATOR_SOURCES.items():
-        inputs = digest([fingerprint([root / name for name in (folder, *sources)]), *programs])
+        inputs = fingerprint([root / name for name in (folder, *sources)])
+        if folder == "tools/data":
+            inputs = digest([inputs, *data_programs])
         jobs += [(script, inputs) for script in sorted((root / folder).glob("make_*.py"))]
 
     def generate(job):
@@ -100,8 +103,8 @@ def write_manifest(out):
     install(json.dumps(checksums, indent=0).encode(), manifest)
 
 
-def build(root, out, cache, programs):
-    trees = [root / "assets", *run_generators(root, cache, programs)]
+def build(root, out, cache, data_programs):
+    trees = [root / "assets", *run_generators(root, cache, data_programs)]
     build_art(gather(trees, "art"), out / "art", cache)
     copy_checked(gather(trees, "rigs"), out / "rigs")
     copy_checked(gather(trees, "data", "text"), out / "data")
@@ -115,11 +118,11 @@ def build(root, out, cache, programs):
     write_manifest(out)
 
 
-def state(root, out, programs):
+def state(root, out, data_programs):
     """Changes whenever a source, a tool or a built file does."""
     built = [(str(path), path.stat().st_mtime_ns) for path in files_in(out)]
     sources = fingerprint([root / "assets", *(root / folder for folder in GENERATOR_SOURCES), TOOLS])
-    return digest([sources, *programs, built])
+    return digest([sources, *data_programs, built])
 
 
 def main():
@@ -130,7 +133,7 @@ def main():
     arguments = parser.parse_args()
     root, out = arguments.source.resolve(), arguments.out.resolve()
     out.mkdir(parents=True, exist_ok=True)
-    # The game data's generator asks it; what it answers is part of the generator's input.
+    # The game data's generator runs it, so the program is one of that generator's inputs.
     programs = []
     if arguments.enemy_skills:
         programs.append(arguments.enemy_skills.resolve())

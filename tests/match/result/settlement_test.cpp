@@ -1,5 +1,6 @@
 #include "core/settings/data_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/result/form_download.h"
 #include "match/result/form_end_game.h"
