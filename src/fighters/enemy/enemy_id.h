@@ -25,7 +25,8 @@ constexpr int VolleySize(int id) {
 }
 
 // Whether `HandlerEnemy` fires a skill of that group as that kind's first, second or third (0 to 2). Every kind aims
-// from each place; a volley is only ever a second skill, and a pair, from the centre and the aura, a third.
+// from each place; a volley is only ever a second skill, and a pair a third, from the centre and the aura, whose sights
+// are all that warn of it.
 constexpr bool CanFire(int id, Group group, int place) {
   switch (group) {
     case kAimed: return true;
