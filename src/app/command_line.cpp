@@ -53,6 +53,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     return {.reply = app.help()};
   } catch (const CLI::CallForVersion& version) {
     return {.reply = version.what()};
+  } catch (const std::runtime_error& mistake) {
+    throw Mistake(mistake.what(), app.help());
   }
   if (flags.profileDir.empty()) flags.profileDir = DefaultProfileDir();
   return flags;

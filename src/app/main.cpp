@@ -41,6 +41,9 @@ void Play(const CommandLine& flags) {
   RunMainLoop(*engine, window);
 }
 
+// As other programs of the command line answer a call that they cannot read.
+constexpr int kMistypedStatus = 2;
+
 }  // namespace
 }  // namespace dusk
 
@@ -55,6 +58,9 @@ int main(int argc, char** argv) {
       fmt::print("{}", flags.reply);
     }
     return dusk::Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const dusk::CommandLine::Mistake& mistake) {
+    fmt::print(stderr, "dusk-raiders: {}\n\n{}", mistake.what(), mistake.usage);
+    return dusk::kMistypedStatus;
   } catch (const std::exception& error) {
     fmt::print(stderr, "dusk-raiders: {}\n", error.what());
     dusk::ShowErrorWindow("Dusk Raiders", dusk::ErrorWindowText(error));

@@ -99,7 +99,8 @@ class GameManager : public NotificationReceiver {
   void AddDoubleCoins();
   // Double coins have just been bought: once the match is settled, it pays its coins once more.
   void DoubleCoinsBought();
-  void WatchAdsWinSuccessful();
+  // The win's bonus video has been watched: answers whether it paid now.
+  bool WatchAdsWinSuccessful();
   Routine IEIncCoins(int coins, int start, Ref<Text> txt, float time);
 
   // Screens.

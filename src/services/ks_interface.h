@@ -43,7 +43,7 @@ class KS_Interface : public Component, public RemoteValues {
   void Update() override { GrantWaitingPurchases(); }
   void HandleRemoteUpdate();
 
-  // Videos. The grant comes later, or never.
+  // Videos. The grant comes later, or never, and once for each video shown.
   void ShowVideoAd(int id);
   void ShowInterstitialAd();
   void OnRewardAdcallback() { isSuccessWatchVideo_ = true; }
@@ -104,6 +104,7 @@ class KS_Interface : public Component, public RemoteValues {
   Routine FetchIcon(std::shared_ptr<Icon> icon, std::string address);
 
   bool isSuccessWatchVideo_ = true;
+  bool isRewardDue_ = false;  // A video was shown and has neither paid nor closed unwatched.
   std::vector<Rotation> rotations_;
   std::map<std::string, std::shared_ptr<Icon>> icons_;
 };

@@ -27,7 +27,13 @@ TEST(CommandLine, ReadsFlagsAndNamesABadOne) {
                                             {"--size", "800x600x1"},
                                             {"--size", "99999999999x600"}};
   for (const auto& bad : cases) {
-    EXPECT_THAT([&] { Parse(bad); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(bad[0])));
+    try {
+      Parse(bad);
+      ADD_FAILURE() << bad[0] << " was read";
+    } catch (const CommandLine::Mistake& mistake) {
+      EXPECT_THAT(mistake.what(), HasSubstr(bad[0]));
+      EXPECT_THAT(mistake.usage, HasSubstr("--profile DIR"));
+    }
   }
 }
 

@@ -49,9 +49,11 @@ TEST_F(ServicesTest, TheAdManagerReportsEachVideoAndItsOutcome) {
   Play(1);
   Object::FindFirst<LocalAds>()->Close();
   Frames(1);
-  Facade().RewardId = -1;  // The game's own wrapper hears the reward too.
   manager->ShowRewardedAds([&] { outcomes += "second"; }, "Here", 2);
   Play(6);
+  // A service that reports the close once more pays nothing again.
+  Object::FindFirst<LocalAds>()->events.Raise({AdEvent::Kind::RewardedVideoAdClosed});
+  Frames(1);
 
   EXPECT_EQ(outcomes, "closed second");
   EXPECT_EQ(Logged(R"("adId":"built-in","adSource":"HouseAds","adName":"Halcyon","adWhere":"Here","level":2)"), 2);

@@ -2,9 +2,13 @@
 
 #include "engine/ui/text.h"
 #include "match/buttons/button_manager.h"
+#include "match/result/form_end_game.h"
 #include "match/result/form_save_me.h"
+#include "match/result/popup_watch_ads.h"
+#include "profile/variable_system.h"
 #include "screens/popup_infor.h"
 #include "services/ads/ad_service.h"
+#include "services/ads/local_ads.h"
 #include "services/ks_interface.h"
 #include "support/battle_fixture.h"
 
@@ -13,12 +17,34 @@ namespace {
 
 class VideoRewardsTest : public BattleTest {
  protected:
-  // The service reports the reward from a thread of its own.
+  // The player asks for a video, and the service reports it watched from a thread of its own.
   void Earn(int id) {
-    KS_Interface::Current->RewardId = id;
+    KS_Interface::Current->ShowVideoAd(id);
+    Report();
+    if (const Ref<LocalAds> ads = Object::FindFirst<LocalAds>()) ads->Close();
+    Frames(1);
+  }
+
+  void Report() {
     AdService& service = *Object::FindFirst<AdService>();
-    std::thread([&] { service.events.Raise({AdEvent::Kind::RewardedVideoAdRewarded}); }).join();
+    std::thread([&] {
+      for (const auto kind : {AdEvent::Kind::RewardedVideoAdRewarded, AdEvent::Kind::RewardedVideoAdClosed}) {
+        service.events.Raise({kind});
+      }
+    }).join();
     Frames(2);
+  }
+
+  // The store after one report of the video, which has paid and counted towards VIP, stays as it is after another.
+  void ExpectPaysOnce(int id) {
+    Prefs::SetInt("timewatchvideo", 0);
+    const Prefs::Values before = Prefs::Get().All();
+    Earn(id);
+    const Prefs::Values paid = Prefs::Get().All();
+    EXPECT_EQ(Prefs::GetInt("timewatchvideo"), 1) << id;
+    EXPECT_FALSE(paid == before) << id;
+    Report();
+    EXPECT_TRUE(Prefs::Get().All() == paid) << id << " paid again";
   }
 };
 
@@ -70,6 +96,37 @@ TEST_F(VideoRewardsTest, ARewardWhoseScreenIsNotThereChangesNothing) {
     EXPECT_TRUE(Prefs::Get().All() == stored) << id;
     EXPECT_FALSE(manager->popupInfor->isOpened) << id;
   }
+}
+
+TEST_F(VideoRewardsTest, EachVideoPaysOnceHoweverOftenTheServiceReportsIt) {
+  using namespace reward;
+  VariableSystem::IsRemoveAdsForever = true;  // no interstitial in the way of the result screen's video
+  Scenes::Load(kMenuScene);
+  Play(3);
+  for (const int id : {kFreeCoins, kWheelSpin, kShopCoins, kBean, kCoinDialog, kShopGem, kFreeGem, kBooster,
+                       kDoubleReward, kGiftPanel}) {
+    ExpectPaysOnce(id);
+  }
+
+  Begin();
+  manager->limitUseBeans = 3;
+  for (const int id : {kMana, kBean, kShopCoins, kShopGem}) ExpectPaysOnce(id);
+  manager->timesUseBeans = manager->limitUseBeans;
+  ExpectPaysOnce(kBean);
+  manager->SetEndgame();
+  Play(1.5f);
+  ASSERT_TRUE(manager->formSaveMe->isOpened);
+  ExpectPaysOnce(kRevive);
+
+  manager->isWin = true;
+  manager->SetInforEndGame();
+  const Ref<PopupWatchAds> bonus = manager->formEndGame->popupWatchAdsWin;
+  for (int second = 0; second < 10 && !bonus->Self()->IsActive(); ++second) Play(1);
+  ASSERT_TRUE(bonus->Self()->IsActive());
+  bonus->coin = 7;
+  const int coins = Profile().Gold;
+  ExpectPaysOnce(kWinBonus);
+  EXPECT_EQ(Profile().Gold.Get(), coins + 7);
 }
 
 TEST_F(VideoRewardsTest, TheCoinDialogCountsOnceTowardsVipButNotPastTen) {

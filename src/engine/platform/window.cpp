@@ -147,16 +147,6 @@ struct Window::Native {
   std::vector<std::optional<SDL_FingerID>> fingers;
 };
 
-void ShowErrorWindow(const std::string& title, const std::string& message) {
-  const QuietProbe quiet;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver != "offscreen" && driver != "dummy" && driver != "evdev") {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-  }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.offscreen)) {
   ReturnLargeBlocksWhenFreed();
   native_->logicalSize = {options.width, options.height};

@@ -35,8 +35,8 @@ struct WindowOptions {
   bool offscreen = false;
 };
 
-// Tells the player of an error that ends the game in a window of its own, and returns when it is closed. Where there is
-// no display it does nothing.
+// Tells the player of an error that ends the game in a window of its own, and returns when it is closed. Ctrl+C and a
+// request to terminate end the program there, as they end any other. Where there is no display it does nothing.
 void ShowErrorWindow(const std::string& title, const std::string& message);
 
 class Window {

@@ -68,6 +68,24 @@ ProfileError FileError(const std::string& path, const SqlError& error) {
   return {path, error.what(), fmt::format("Move the file out of its folder to begin a new game, {}", kElsewhere)};
 }
 
+// A damaged file that its folder does not let the game rename stays in the way of a new one.
+ProfileError SetAsideError(const std::string& path, int systemError) {
+  switch (systemError) {
+    case EACCES:
+    case EPERM:
+      return {path, "it is damaged, and the game is not allowed to write to its folder to set it aside and begin anew",
+              fmt::format("Make the folder writable, then start the game again, {}", kElsewhere)};
+    case EROFS:
+      return {path, "it is damaged, and its disk is read-only, so the game cannot set it aside and begin anew",
+              "Keep your progress in a folder on a disk that can be written"};
+    default:
+      return {
+          path,
+          fmt::format("it is damaged, and the game cannot set it aside to begin anew ({})", std::strerror(systemError)),
+          fmt::format("Move the file out of its folder to begin a new game, {}", kElsewhere)};
+  }
+}
+
 class Statement {
  public:
   Statement(sqlite3* connection, const char* sql) : connection_(connection) {
@@ -220,7 +238,9 @@ void Database::SetAside() {
   std::string copy;
   for (int number = 1; copy.empty() || fs::exists(copy); ++number) copy = path_ + ".damaged-" + std::to_string(number);
   for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, copy + suffix);
+    std::error_code moved;
+    if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, copy + suffix, moved);
+    if (moved) throw SetAsideError(path_, moved.value());
   }
   damagedCopy_ = copy;
 }

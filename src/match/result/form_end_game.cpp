@@ -123,8 +123,8 @@ void FormEndGame::_BuyX2IAPClick() {
 
 void FormEndGame::WatchVideo() { KS_Interface::Current->ShowVideoAd(reward::kWinBonus); }
 
-void FormEndGame::WatchAdsWinSuccessful(int /*coin*/) {
-  if (popupWatchAdsWin) popupWatchAdsWin->WatchAdsSuccessful();
+bool FormEndGame::WatchAdsWinSuccessful(int /*coin*/) {
+  return popupWatchAdsWin && popupWatchAdsWin->WatchAdsSuccessful();
 }
 
 void FormEndGame::OnclickMoregame() { KS_Interface::Current->clickMoreGame(); }

@@ -30,7 +30,8 @@ class FormEndGame : public FormBase {
   void ShowReward();
 
   virtual void SetX2IAP();
-  virtual void WatchAdsWinSuccessful(int coin);
+  // Whether the bonus video paid now.
+  virtual bool WatchAdsWinSuccessful(int coin);
   virtual void _BuyX2IAPClick();
   void WatchVideo();
   void OnclickMoregame();

@@ -33,7 +33,8 @@ void PopupWatchAds::_WatchAdsClick() {
   KS_Interface::Current->ShowVideoAd(reward::kWinBonus);
 }
 
-void PopupWatchAds::WatchAdsSuccessful() {
+bool PopupWatchAds::WatchAdsSuccessful() {
+  if (isPaid) return false;
   if (coin > 0) {
     GameManager::instance->AddCoin(coin);
     ConfigManager::instance->AddLogManager(true, coin, "WatchVideoWin", 0);
@@ -45,6 +46,7 @@ void PopupWatchAds::WatchAdsSuccessful() {
   if (popupReward) popupReward->Open(coin);
   isPaid = true;
   Self()->SetActive(false);
+  return true;
 }
 
 }  // namespace dusk

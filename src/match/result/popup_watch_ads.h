@@ -11,7 +11,8 @@ class TweenAnimation;
 class PopupWatchAds : public Component {
  public:
   virtual void Open(int payout);
-  virtual void WatchAdsSuccessful();
+  // Pays the bonus, once however often its video is reported: answers whether it paid now.
+  virtual bool WatchAdsSuccessful();
   // The end of the entrance, which brings the buttons.
   virtual void _DoneOnBG() { ShowButtons(true); }
   virtual void _WatchAdsClick();

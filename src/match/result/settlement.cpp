@@ -17,6 +17,7 @@
 #include "match/result/form_end_game.h"
 #include "match/result/form_unlock_morrin.h"
 #include "match/result/log_place.h"
+#include "match/result/popup_watch_ads.h"
 #include "match/tutorial/form_tut.h"
 #include "match/tutorial/guide_tutorial_in_game.h"
 #include "profile/config_manager.h"
@@ -216,10 +217,12 @@ void GameManager::LogMatchCoins(int coins) {
   }
 }
 
-void GameManager::WatchAdsWinSuccessful() {
+bool GameManager::WatchAdsWinSuccessful() {
+  const Ref<PopupWatchAds> bonus = formEndGame ? formEndGame->popupWatchAdsWin : nullptr;
+  if (!bonus || bonus->isPaid) return false;
   // The bonus writes the total, which the rest of a count-up would overwrite.
   countUp_.Stop();
-  if (formEndGame) formEndGame->WatchAdsWinSuccessful(goldAll);
+  return formEndGame->WatchAdsWinSuccessful(goldAll);
 }
 
 void GameManager::CountUpTo(int total, int lastCoins) {

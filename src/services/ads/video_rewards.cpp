@@ -1,4 +1,6 @@
 // The facade's videos: asking for one, and paying what its reward id stands for.
+#include <utility>
+
 #include "core/settings/data_manager.h"
 #include "engine/log.h"
 #include "match/buttons/button_manager.h"
@@ -63,16 +65,11 @@ bool GrantBean(ConfigManager& profile, GameManager& match) {
   return true;
 }
 
-bool GrantWinBonus(GameManager& match) {
-  match.WatchAdsWinSuccessful();
-  return static_cast<bool>(match.formEndGame);
-}
-
 bool Grant(ConfigManager& profile, int id) {
   if (const Ref<GameManager> match = GameManager::instance) {
     if (id == reward::kRevive) return GrantRevive(*match);
     if (id == reward::kMana) return GrantMana(*match);
-    if (id == reward::kWinBonus) return GrantWinBonus(*match);
+    if (id == reward::kWinBonus) return match->WatchAdsWinSuccessful();
     if (id == reward::kBean) return GrantBean(profile, *match);
   }
   if (id == reward::kWheelSpin && UIManager::instance) return GrantWheelSpin(profile, *UIManager::instance);
@@ -84,6 +81,7 @@ bool Grant(ConfigManager& profile, int id) {
 void KS_Interface::ShowVideoAd(int id) {
   RewardId = id;
   const bool isShowing = KS_Ad::Current && KS_Ad::Current->ShowRewardedVideoMediated();
+  if (isShowing) isRewardDue_ = true;
   const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
   if (isShowing && id == reward::kRevive && offer) offer->CheckVideoCanPlay();
 }
@@ -96,6 +94,8 @@ void KS_Interface::ShowInterstitialAd() {
 void KS_Interface::HandlerCloseVideo() {
   Log::Debug("HandlerCloseVideo {}", RewardId);
   if (!isSuccessWatchVideo_) return OnFailedAdVideo();
+  // A service may report one video more than once, and only the first report of a video that was asked for pays.
+  if (!std::exchange(isRewardDue_, false)) return;
 
   const Ref<ConfigManager> profile = ConfigManager::instance;
   LogManager::LogAds("", AdsType::RewardedVideo, "", "", "", profile ? profile->WhereAdsVideo : "",
@@ -105,6 +105,7 @@ void KS_Interface::HandlerCloseVideo() {
 }
 
 void KS_Interface::OnFailedAdVideo() {
+  isRewardDue_ = false;  // A report that comes after all pays nothing.
   const Ref<FormSaveMe> offer = loaded::OpenReviveOffer();
   if (RewardId == reward::kRevive && offer) offer->pauseRun = false;
 }

@@ -1,6 +1,7 @@
 #include "services/sdk/mediation_manager.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/log.h"
 #include "services/sdk/mediation_info.h"
@@ -29,6 +30,7 @@ void MediationManager::ShowRewardedAds(std::function<void()> callback, std::stri
   if (!isVideoAvail_) return;
   rewardedCompleteCallback_ = std::move(callback);
   isFinishVideo_ = false;
+  isVideoOpen_ = true;
   service->ShowRewardedVideo();
   ReportShow(AdsType::RewardedVideo, where, level);
 }
@@ -83,6 +85,8 @@ void MediationManager::OnVideoAvailabilityChanged(bool isAvailable) {
 }
 
 void MediationManager::OnRewardedClosed() {
+  // A service may report a close more than once: the first ends the video, and the others pay nothing again.
+  if (!std::exchange(isVideoOpen_, false)) return;
   isShowingAds_ = false;
   // The callback may show the next ad, which begins another session.
   const bool hasPaid = isFinishVideo_;

@@ -45,6 +45,7 @@ class MediationManager : public OSDK_PersistentSingleton<MediationManager> {
   bool isVideoAvail_ = false;
   bool isFinishVideo_ = false;
   bool isShowingAds_ = false;
+  bool isVideoOpen_ = false;  // A rewarded video was shown and has not closed.
 };
 
 }  // namespace dusk::OrvaneSDK::Advertising

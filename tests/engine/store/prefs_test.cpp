@@ -1,7 +1,10 @@
 #include "engine/store/prefs.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +111,44 @@ TEST(Prefs, AKillNeverPartsAPaymentFromWhatItBought) {
   }
 }
 
+// Lets nobody, root included, add, remove or rename a file in the folder for as long as it lives. Root writes past the
+// permissions, and only a folder marked immutable stops it, where the file system has the mark.
+class SealedFolder {
+ public:
+  explicit SealedFolder(std::string folder) : folder_(std::move(folder)) {
+    namespace fs = std::filesystem;
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+    if (geteuid() == 0) Mark(FS_IMMUTABLE_FL, 0);
+  }
+  ~SealedFolder() {
+    if (geteuid() == 0) Mark(0, FS_IMMUTABLE_FL);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+  SealedFolder(const SealedFolder&) = delete;
+  SealedFolder& operator=(const SealedFolder&) = delete;
+
+  bool Holds() const {
+    const std::string probe = folder_ + "/probe";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) return true;
+    close(file);
+    unlink(probe.c_str());
+    return false;
+  }
+
+ private:
+  void Mark(int added, int removed) const {
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (int flags = 0; folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = (flags | added) & ~removed;
+      ioctl(folder, FS_IOC_SETFLAGS, &flags);
+    }
+    if (folder >= 0) close(folder);
+  }
+
+  std::string folder_;
+};
+
 TEST(Prefs, SetsEachDamagedStoreAsideAndTellsThePlayer) {
   const TempDir profile;
   profile.Write("settings.db", "not a database at all");
@@ -124,6 +165,24 @@ TEST(Prefs, SetsEachDamagedStoreAsideAndTellsThePlayer) {
   EXPECT_TRUE(prefs.All().empty());
   EXPECT_EQ(ReadFile(profile.Path("settings.db.damaged-1")), "not a database at all");
   EXPECT_EQ(ReadFile(profile.Path("settings.db.damaged-2")), scribbled);
+}
+
+TEST(Prefs, SaysWhatToDoWithADamagedStoreThatItsFolderDoesNotLetGo) {
+  const TempDir profile;
+  profile.Write("settings.db", "not a database at all");
+  profile.Write("lock", "");  // left by the game's last run there
+  const SealedFolder sealed(profile.Path());
+  if (!sealed.Holds()) GTEST_SKIP() << "nothing on this file system keeps root from writing to a folder";
+
+  try {
+    Prefs{profile.Path()};
+    ADD_FAILURE() << "the damaged store was opened";
+  } catch (const ProfileError& error) {
+    EXPECT_EQ(error.path, profile.Path("settings.db"));
+    EXPECT_THAT(error.reason, HasSubstr("it is damaged, and the game is not allowed to write to its folder"));
+    EXPECT_THAT(error.advice, HasSubstr("Make the folder writable, then start the game again"));
+  }
+  EXPECT_EQ(ReadFile(profile.Path("settings.db")), "not a database at all");
 }
 
 TEST(Prefs, ReportsAFullDiskOnceAndCatchesUpAfterwards) {

@@ -163,7 +163,8 @@ TEST_F(SettlementTest, DoubleCoinsBoughtAfterTheVideoBonusAddToIt) {
   Settle(true);
   Play(3);
   manager->formEndGame->popupWatchAdsWin->coin = 7;
-  manager->WatchAdsWinSuccessful();
+  EXPECT_TRUE(manager->WatchAdsWinSuccessful());
+  EXPECT_FALSE(manager->WatchAdsWinSuccessful());  // reported twice, it pays once
   Profile().PurchaseSuccessDoubleCoin();
   Play(3);
   EXPECT_EQ(manager->formEndGame->txt_GoldTotal->text, std::to_string(7 + 2 * manager->goldAll));
