@@ -13,6 +13,7 @@
 #include "playtest/survey.h"
 #include "playtest/wording.h"
 #include "profile/text/localization_manager.h"
+#include "profile/text/marks.h"
 
 namespace dusk::playtest {
 namespace {
@@ -26,6 +27,7 @@ std::string FaultOf(const Text& label) {
   const Ref<LocalizationManager> service = LocalizationManager::instance;
   const LanguageChoose language = service ? service->GetCurrentLanguage() : LanguageChoose::English;
   if (const std::string english = EnglishFault(label.PlainText(), language); !english.empty()) return fault(english);
+  if (const std::string mark = DoubledMark(label.PlainText()); !mark.empty()) return fault("doubles a mark: " + mark);
   if (!label.Overflows()) return {};
   const Vec2 needed = label.FittedSize(), box = label.Owner().Size();
   return fault(fmt::format("needs {:.0f}x{:.0f} at size {:.0f}, in a box of {:.0f}x{:.0f}", needed.x, needed.y,
