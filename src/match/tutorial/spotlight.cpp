@@ -173,7 +173,7 @@ void Spotlight::Surround(Rect button, Rect opening) {
 // The hand points at the opening from the first side where it and the bubble beyond it both fit the window. The
 // bubble may slide along that side, but never back over the hand.
 void Spotlight::PlaceHand(Rect opening) {
-  const Rect room = Grown(Self()->LocalRect(), -kScreenMarginPixels);
+  const Rect all = Self()->LocalRect(), room = Grown(all, -kScreenMarginPixels);
   const Vec2 centre = opening.Center(), half = bubble->Size() / 2.f;
   const auto fits = [&](Vec2 away) {
     const Vec2 edge = centre + away * (opening.max - centre);
@@ -187,7 +187,7 @@ void Spotlight::PlaceHand(Rect opening) {
     const Vec2 placed = glm::clamp(wanted, room.min + half, room.max - half);
     bubble->SetAnchoredPosition(placed);
     const Vec2 along = glm::abs(away);
-    return glm::dot(placed - wanted, along) == 0 && Grown(room, kScreenMarginPixels).Encloses(reach);
+    return glm::dot(placed - wanted, along) == 0 && all.Encloses(reach);
   };
   const std::array<Vec2, 4> ways = Ways(cue_->side, centre);
   if (std::ranges::none_of(ways, fits)) fits(ways[0]);
