@@ -35,6 +35,8 @@ std::string GetStringNotifiKillMorrinFirst() {
   return Tr(Phrase("notices.exclaim"), Tr(Key::FailYouNeedBeatHimAtLevel7First));
 }
 
+std::string GetStringRefused(Key reason) { return Tr(Phrase("notices.exclaim"), Tr(reason)); }
+
 std::string GetStringComingSoon() { return Tr(Phrase("notices.exclaim"), ToUpper(Tr(Key::ComingSoon))); }
 
 std::string GetStringBuyGoldSuccess() { return Tr(Key::YourPurchaseWasSuccessful); }

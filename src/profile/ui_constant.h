@@ -44,6 +44,8 @@ std::string GetStringRewardAchievementSuccess();
 std::string GetStringRewardedVideo();
 std::string GetStringNotifiKillMorrinFirst();
 std::string GetStringComingSoon();
+// Why something cannot be opened yet, as a refusal says it.
+std::string GetStringRefused(Key reason);
 std::string GetStringBuyGoldSuccess();
 
 }  // namespace UIConstant::GlobalData

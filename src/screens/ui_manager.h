@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/object.h"
+#include "profile/text/key.h"
 
 namespace dusk {
 
@@ -181,7 +182,7 @@ class UIManager : public Component {
   bool EnterStory(int hero);
   bool OpenStoryForSale(int hero);
   void ShowNotUnlocked(int hero);
-  void Refuse(const std::string& reason);
+  void Refuse(Key reason);
 
   bool isSound_ = true;
   bool isMusic_ = true;

@@ -2,6 +2,7 @@
 #include "match/tutorial/form_tut.h"
 #include "profile/config_manager.h"
 #include "profile/text/tr.h"
+#include "profile/ui_constant.h"
 #include "rewards/missions/ui_mission.h"
 #include "rewards/videos/form_free_coins.h"
 #include "rewards/videos/ui_watch_video_get_gift.h"
@@ -178,13 +179,13 @@ bool UIManager::HasAnyHeroPassed(int level) {
   return false;
 }
 
-void UIManager::Refuse(const std::string& reason) {
+void UIManager::Refuse(Key reason) {
   PlaySoundRefused();
-  if (uiNotify) uiNotify->Init(Tr(Phrase("notices.exclaim"), reason));
+  if (uiNotify) uiNotify->Init(UIConstant::GlobalData::GetStringRefused(reason));
 }
 
 void UIManager::OpenFormKi() {
-  if (!HasAnyHeroPassed(kTeammateGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockTeammate));
+  if (!HasAnyHeroPassed(kTeammateGateLevel)) return Refuse(Key::PassLevel5PalloToUnlockTeammate);
   PlaySoundClick();
   CapsuleLesson::seenTeammates = 1;
   formKi->Open();
@@ -192,7 +193,7 @@ void UIManager::OpenFormKi() {
 }
 
 void UIManager::OpenCapsule() {
-  if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Tr(Key::PassLevel5PalloToUnlockCapsules));
+  if (!HasAnyHeroPassed(kCapsuleGateLevel)) return Refuse(Key::PassLevel5PalloToUnlockCapsules);
   PlaySoundClick();
   AdvanceLesson(CapsuleLesson::step, CapsuleLesson::kOpenCapsules, CapsuleLesson::kOpenFreeCapsule);
   CapsuleLesson::seenCapsules = 1;

@@ -1,5 +1,8 @@
 // What no script can arrange or see: chosen draws, presses that the screen would cover, and a sale.
+#include <gmock/gmock.h>
+
 #include "core/scene/scene_names.h"
+#include "core/util/format.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
@@ -9,6 +12,7 @@
 #include "scenes/scenes.h"
 #include "screens/ui_manager.h"
 #include "services/ks_interface.h"
+#include "services/store/catalog.h"
 #include "shop/capsules/capsule.h"
 #include "shop/capsules/form_capsules.h"
 #include "shop/capsules/popup_gift_capsule.h"
@@ -58,7 +62,12 @@ TEST_F(StoreTest, ABatchIsPaidOnceAndGrantsWhatItLists) {
   EXPECT_FALSE(capsules->rare.freePeriod.IsRunning());
   ASSERT_EQ(std::ssize(capsules->lst_ValueReward), kDrawsPerBatch);
   int listed = 0;
-  for (const int amount : capsules->lst_ValueReward) listed += amount;
+  for (std::size_t i = 0; i < capsules->lst_ValueReward.size(); ++i) {
+    listed += capsules->lst_ValueReward[i];
+    // Each shows as every other grant does.
+    EXPECT_EQ(capsules->popupGiftCapsule->lst_txtGifts.at(i)->text,
+              '+' + Utils::ConvertToMoneyString(capsules->lst_ValueReward[i]));
+  }
   EXPECT_EQ(profile->Beans, listed);
   capsules->popupGiftCapsule->OnClickOk();
   EXPECT_TRUE(capsules->lst_ValueReward.empty() && capsules->lst_RewardTenCapsules.empty());
@@ -87,6 +96,19 @@ TEST_F(StoreTest, ASaleShowsBothAmounts) {
   EXPECT_EQ(row.earning->text, "9.000");
   EXPECT_FALSE(row.once->Self()->IsActive());
   EXPECT_TRUE(row.saleMarker->IsActive());
+}
+
+// The coins that come with a bean pack are listed before the player confirms, behind the shop's own card for it.
+TEST_F(StoreTest, TheConfirmationOfABeanPackListsItsCoins) {
+  const Ref<FormCoins> shop = UIManager::instance->formcoins;
+  shop->Open();
+  shop->BuyBeans(item::kFirstBeanPack + std::ssize(kBeanPackBeans) - 1);
+  Play(1);
+  const Ref<Object> sheet = Object::Find("LocalStore");
+  ASSERT_TRUE(sheet);
+  std::vector<std::string> labels;
+  for (const Ref<Text> label : sheet->GetAllInChildren<Text>()) labels.push_back(label->text);
+  EXPECT_THAT(labels, testing::IsSupersetOf({"+1.300", "+150.000"}));
 }
 
 TEST(MoneyPacks, EachIsWorthMoreThanItsPrice) {

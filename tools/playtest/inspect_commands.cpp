@@ -13,6 +13,7 @@
 #include "playtest/survey.h"
 #include "playtest/wording.h"
 #include "profile/text/localization_manager.h"
+#include "profile/text/marks.h"
 
 namespace dusk::playtest {
 namespace {
@@ -26,6 +27,7 @@ std::string FaultOf(const Text& label) {
   const Ref<LocalizationManager> service = LocalizationManager::instance;
   const LanguageChoose language = service ? service->GetCurrentLanguage() : LanguageChoose::English;
   if (const std::string english = EnglishFault(label.PlainText(), language); !english.empty()) return fault(english);
+  if (const std::string mark = DoubledMark(label.PlainText()); !mark.empty()) return fault("doubles a mark: " + mark);
   if (!label.Overflows()) return {};
   const Vec2 needed = label.FittedSize(), box = label.Owner().Size();
   return fault(fmt::format("needs {:.0f}x{:.0f} at size {:.0f}, in a box of {:.0f}x{:.0f}", needed.x, needed.y,
@@ -58,6 +60,49 @@ bool SticksOut(const Survey::Target& target) {
   return !isBackdrop && !(window.Contains(rect.min) && window.Contains(rect.max));
 }
 
+bool IsInBubble(Ref<Object> object) { return object && (object->name == "Bubble" || IsInBubble(object->Parent())); }
+
+// The page or popup that an object is drawn with: what another one draws over it is that one's to answer for.
+Ref<Object> PageOf(Ref<Object> object) {
+  return !object || object->Get<CanvasGroup>() ? object : PageOf(object->Parent());
+}
+
+// Where a label's letters stand, in screen pixels: its fitted size, placed in its box as it is aligned.
+Rect Letters(const Text& label) {
+  const Rect box = ScreenRect(label.Owner());
+  const Vec2 size = label.FittedSize() * box.Size() / glm::max(label.Owner().Size(), Vec2(1));
+  const auto start = [](float min, float max, float size, int side) {
+    return side < 0 ? min : side > 0 ? max - size : (min + max - size) / 2;
+  };
+  const int across = label.align == TextAlign::Left ? -1 : label.align == TextAlign::Right ? 1 : 0;
+  const int down = label.verticalAlign == TextVerticalAlign::Bottom ? -1
+                   : label.verticalAlign == TextVerticalAlign::Top  ? 1
+                                                                    : 0;
+  const Vec2 min{start(box.min.x, box.max.x, size.x, across), start(box.min.y, box.max.y, size.y, down)};
+  return {min, min + size};
+}
+
+// A pointing hand over the words of a bubble on its own page hides what they say.
+std::vector<std::string> HandsOverWords(const Survey& survey) {
+  std::vector<const Graphic*> hands, words;
+  for (const Graphic* graphic : survey.Graphics()) {
+    const Ref<Object> owner = graphic->Self();
+    if (owner->name == "Hand" && dynamic_cast<const Image*>(graphic)) hands.push_back(graphic);
+    if (IsInBubble(owner) && dynamic_cast<const Text*>(graphic)) words.push_back(graphic);
+  }
+  std::vector<std::string> faults;
+  for (const Graphic* hand : hands) {
+    for (const Graphic* label : words) {
+      const bool isOver = PageOf(hand->Self()) == PageOf(label->Self()) &&
+                          ScreenRect(hand->Owner()).Overlaps(Letters(*static_cast<const Text*>(label)));
+      if (!isOver) continue;
+      faults.push_back(fmt::format("{}: covers the words \"{}\"", hand->Owner().Describe(),
+                                   static_cast<const Text*>(label)->PlainText()));
+    }
+  }
+  return faults;
+}
+
 void Lint(Run& run, const Line&) {
   run.Playing();
   const Survey survey;
@@ -73,6 +118,7 @@ void Lint(Run& run, const Line&) {
     faults.push_back(fmt::format("{}: reaches outside the window, from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), y up",
                                  button.Describe(), rect.min.x, rect.min.y, rect.max.x, rect.max.y));
   }
+  std::ranges::move(HandsOverWords(survey), std::back_inserter(faults));
   if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
 

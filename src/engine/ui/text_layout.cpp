@@ -18,6 +18,17 @@ constexpr float kBalanceStep = 0.5f;  // font sizes
 bool IsSpace(char32_t character) { return character == ' ' || character == U'\u3000'; }
 bool IsJapanese(char32_t character) { return character >= 0x2e80 && character <= 0xffef; }
 
+bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
+
+// A number holds to the word before it, "level 7" or "drop: +1.", whether a space or nothing stands between; only a
+// clause's end lets it start a line.
+bool StartsNumber(const std::vector<TextLayout::Letter>& letters, std::size_t at) {
+  constexpr std::u32string_view kSigns = U"+-$×x";
+  const char32_t first = letters[at].character;
+  const bool isSign = kSigns.find(first) != std::u32string_view::npos && at + 1 < letters.size();
+  return IsDigit(first) || (isSign && IsDigit(letters[at + 1].character));
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return false;
   if (IsSpace(before)) return after != '!';
@@ -89,7 +100,9 @@ void TextLayout::Break(Font& font, float width) {
     std::size_t end = begin, lastChance = begin, lastWord = begin;
     for (float pen = 0; end < letters.size() && letters[end].character != '\n'; ++end) {
       const char32_t character = letters[end].character;
-      if (end > begin && MayBreakBetween(letters[end - 1].character, character)) {
+      const char32_t before = end > begin ? letters[end - 1].character : 0;
+      const bool isHeld = StartsNumber(letters, end) && kEndsClause.find(before) == std::u32string_view::npos;
+      if (end > begin && !isHeld && MayBreakBetween(before, character)) {
         lastChance = end;
         if (StartsWord(letters[end - 1].character, character)) lastWord = end;
       }

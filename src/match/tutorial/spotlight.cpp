@@ -15,7 +15,8 @@ namespace {
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kOpeningMarginPixels = 12;
 constexpr float kScreenMarginPixels = 24;
-constexpr float kBubbleGapPixels = 130;  // room for the hand
+constexpr float kHandSwayPixels = 24;   // how far its bob and pulse carry the hand beyond where it rests
+constexpr float kBubbleGapPixels = 12;  // between the hand and its bubble
 constexpr Vec2 kLargestBubblePixels{790, 280};
 constexpr Vec2 kBubblePaddingPixels{44, 30};
 
@@ -30,6 +31,36 @@ void PlaceAround(const std::array<Ref<Object>, 4>& sides, Rect all, Rect hole) {
   Place(sides[1], {{hole.max.x, all.min.y}, all.max});
   Place(sides[2], {{hole.min.x, all.min.y}, {hole.max.x, hole.min.y}});
   Place(sides[3], {{hole.min.x, hole.max.y}, {hole.max.x, all.max.y}});
+}
+
+Rect Grown(Rect rect, float pixels) { return {rect.min - pixels, rect.max + pixels}; }
+
+// The upright rectangle, in `to`'s space, that holds a rectangle of `from`'s space.
+Rect Carried(Rect rect, const Object& from, const Object& to) {
+  const auto corner = [&](float x, float y) { return Vec2(to.ToLocal(from.ToWorld({x, y, 0}))); };
+  const Vec2 first = corner(rect.min.x, rect.min.y);
+  return Rect{first, first}
+      .Including(corner(rect.max.x, rect.min.y))
+      .Including(corner(rect.min.x, rect.max.y))
+      .Including(corner(rect.max.x, rect.max.y));
+}
+
+// The opening and its frame's glow, at the height of its pulse, stay inside the window as far as the button does.
+Rect KeptInside(Rect opening, Rect button, Rect window) {
+  const Vec2 glow = Spotlight::kGlowPixels + (opening.Size() / 2.f + Spotlight::kGlowPixels) * Spotlight::kGlowPulse;
+  const Rect room{window.min + glow, window.max - glow};
+  return {glm::min(glm::max(opening.min, room.min), button.min), glm::max(glm::min(opening.max, room.max), button.max)};
+}
+
+// The sides that the hand may point from, best first: the one the cue asks for, its opposite, then the other two.
+std::array<Vec2, 4> Ways(Spotlight::Side side, Vec2 centre) {
+  const Vec2 inward{0, centre.y > 0 ? -1 : 1};
+  if (side == Spotlight::Side::Inward) {
+    const Vec2 across{centre.x > 0 ? -1 : 1, 0};
+    return {inward, -inward, across, -across};
+  }
+  const Vec2 chosen{side == Spotlight::Side::Left ? -1 : 1, 0};
+  return {chosen, -chosen, inward, -inward};
 }
 
 bool CanBePressed(Ref<Button> button, const HitMap& hits) {
@@ -59,6 +90,9 @@ void Spotlight::PointAt(Cue cue, std::function<void()> onOver) {
   caption->text.clear();
   for (const Caption& line : cue.caption) caption->text += (caption->text.empty() ? "" : "\n") + Tr(line);
   FitBubble();
+  // The shade is down, so the hand rests still.
+  const Ref<Object> picture = hand->Child(0);
+  handBounds_ = Grown(Carried(picture->LocalRect(), *picture, *hand), kHandSwayPixels);
   cue_ = std::move(cue);
   onOver_ = std::move(onOver);
   seconds_ = missingSeconds_ = 0;
@@ -127,24 +161,36 @@ void Spotlight::Surround(Rect button, Rect opening) {
   frame->SetActive(!cue_->isRound);
   ring->SetActive(cue_->isRound);
   const Rect all = Self()->LocalRect();
+  if (!cue_->isRound) opening = KeptInside(opening, button, all);
   PlaceAround(blinds, all, opening);
   PlaceAround(guards, all, button);
   Place(frame, opening);
   Place(ring, opening);
 
-  const Vec2 centre = (opening.min + opening.max) / 2.f;
-  Vec2 away{0, centre.y > 0 ? -1 : 1};
-  if (cue_->side != Side::Inward) away = {cue_->side == Side::Left ? -1 : 1, 0};
-  const Vec2 edge = centre + away * (opening.max - centre);
-  hand->SetAnchoredPosition(edge);
-  hand->SetAngle(glm::degrees(std::atan2(away.x, -away.y)));
-  // Its wrist trails to one side, which should not be over the screen's edge.
-  hand->SetLocalScale({centre.x * away.y < 0 ? -1 : 1, 1, 1});
+  PlaceHand(opening);
+}
 
-  const Vec2 half = bubble->Size() / 2.f;
-  const Vec2 wanted = edge + away * (half + kBubbleGapPixels);
-  const Vec2 reach = all.max - half - kScreenMarginPixels;
-  bubble->SetAnchoredPosition(glm::clamp(wanted, -reach, reach));
+// The hand points at the opening from the first side where it and the bubble beyond it both fit the window. The
+// bubble may slide along that side, but never back over the hand.
+void Spotlight::PlaceHand(Rect opening) {
+  const Rect all = Self()->LocalRect(), room = Grown(all, -kScreenMarginPixels);
+  const Vec2 centre = opening.Center(), half = bubble->Size() / 2.f;
+  const auto fits = [&](Vec2 away) {
+    const Vec2 edge = centre + away * (opening.max - centre);
+    hand->SetAnchoredPosition(edge);
+    hand->SetAngle(glm::degrees(std::atan2(away.x, -away.y)));
+    // Its wrist trails to one side, which should not be over the screen's edge.
+    hand->SetLocalScale({centre.x * away.y < 0 ? -1 : 1, 1, 1});
+    const Rect reach = Carried(handBounds_, *hand, *Self());
+    const float handLength = glm::dot(away, (away.x + away.y > 0 ? reach.max : reach.min) - edge);
+    const Vec2 wanted = edge + away * (handLength + kBubbleGapPixels + glm::dot(half, glm::abs(away)));
+    const Vec2 placed = glm::clamp(wanted, room.min + half, room.max - half);
+    bubble->SetAnchoredPosition(placed);
+    const Vec2 along = glm::abs(away);
+    return glm::dot(placed - wanted, along) == 0 && all.Encloses(reach);
+  };
+  const std::array<Vec2, 4> ways = Ways(cue_->side, centre);
+  if (std::ranges::none_of(ways, fits)) fits(ways[0]);
 }
 
 void Spotlight::End() {

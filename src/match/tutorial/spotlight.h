@@ -20,7 +20,8 @@ class Text;
 
 class Spotlight : public Component {
  public:
-  // Where the hand and the bubble stand. `Inward` is above or below, whichever faces the middle of the screen.
+  // Where the hand and the bubble would rather stand. `Inward` is above or below, whichever faces the middle of the
+  // screen. Where the window has no room for them there, they take another side.
   enum class Side { Inward, Left, Right };
 
   struct Cue {
@@ -33,6 +34,8 @@ class Spotlight : public Component {
   };
 
   static constexpr float kPatienceSeconds = 6;
+  // The frame's glow reaches this far outside the opening, and swells by this share of its size.
+  static constexpr float kGlowPixels = 18, kGlowPulse = 0.05f;
 
   // `onOver` comes when the button has been pressed, or has been missing for `kPatienceSeconds`.
   void PointAt(Cue cue, std::function<void()> onOver);
@@ -56,11 +59,13 @@ class Spotlight : public Component {
   void Light(Ref<Button> button);
   void FitBubble();
   void Surround(Rect button, Rect opening);
+  void PlaceHand(Rect opening);
   void End();
 
   std::optional<Cue> cue_;
   std::function<void()> onOver_;
   Ref<Button> lit_;
+  Rect handBounds_;  // in the hand's own space, with room for its sway
   int cueCount_ = 0;
   float seconds_ = 0, missingSeconds_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/notifications.h"
 #include "engine/store/prefs.h"
 #include "profile/key_data.h"
+#include "profile/text/marks.h"
 
 namespace dusk {
 namespace {
@@ -61,7 +62,11 @@ std::string Tr(const Caption& caption) {
 
 std::string FillIn(std::string_view pattern, fmt::format_args values) {
   try {
-    return fmt::vformat(pattern, values);
+    std::string line = fmt::vformat(pattern, values);
+    if (const std::string mark = DoubledMark(line); !mark.empty() && DoubledMark(pattern).empty()) {
+      Log::Error("Text \"{}\" reads \"{}\": a value brings a mark that the line already has", pattern, line);
+    }
+    return line;
   } catch (const fmt::format_error& error) {
     Log::Error("Text \"{}\": {}", pattern, error.what());
     return std::string(pattern);

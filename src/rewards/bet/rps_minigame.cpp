@@ -1,5 +1,6 @@
 #include "rewards/bet/rps_minigame.h"
 
+#include "core/util/format.h"
 #include "engine/log.h"
 #include "engine/time/random.h"
 #include "engine/ui/text.h"
@@ -93,7 +94,7 @@ void RPS_minigame::ReduceBetCurrency(std::string_view type) {
 
 void RPS_minigame::SetBet(int bet, std::string_view type) {
   betCurrency = bet;
-  betCurrencyText->text = std::to_string(bet);
+  betCurrencyText->text = Utils::ConvertToMoneyString(bet);
   RPS_minigam_Controller& game = *RPS_minigam_Controller::current;
   (type == "Coin" ? game.coinBet : game.gemBet) = bet;
 }

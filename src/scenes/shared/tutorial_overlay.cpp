@@ -59,11 +59,17 @@ Ref<Spotlight> BuildSpotlight(Ref<Object> root) {
   }
 
   spotlight->frame = Group(shade);
-  Picture(spotlight->frame, "ui/frame").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
+  Picture(spotlight->frame, "ui/frame")
+      .Tint(kGold.WithAlpha(0.5f))
+      .Fill(-Spotlight::kGlowPixels)
+      .Pulse(Spotlight::kGlowPulse, 0.8f);
   Picture(spotlight->frame, "ui/frame").Tint(kGold).Fill(-6);
   spotlight->ring = Group(shade);
   Picture(spotlight->ring, "ui/hole").Tint(kInk.WithAlpha(kShadeOpacity)).Fill();
-  Picture(spotlight->ring, "ui/ring").Tint(kGold.WithAlpha(0.5f)).Fill(-18).Pulse(0.05f, 0.8f);
+  Picture(spotlight->ring, "ui/ring")
+      .Tint(kGold.WithAlpha(0.5f))
+      .Fill(-Spotlight::kGlowPixels)
+      .Pulse(Spotlight::kGlowPulse, 0.8f);
   Picture(spotlight->ring, "ui/ring").Tint(kGold).Fill(-6);
   spotlight->bubble = Bubble(shade, {}, 840, 170).CaptionInto(spotlight->caption).FontSize(38);
   spotlight->hand = Group(shade);

@@ -161,7 +161,7 @@ void FormHome::SetNotUnlockHero(bool shown, int /*hero*/) {
   popup_NotUnlock->SetActive(shown);
   if (!shown) return;
   UIManager::instance->PlaySoundRefused();
-  txtNotUnlock->text = Tr(Phrase("notices.exclaim"), Tr(Key::BeatHimAtLevel7InPalloStoryModeToUnlock));
+  txtNotUnlock->text = UIConstant::GlobalData::GetStringRefused(Key::BeatHimAtLevel7InPalloStoryModeToUnlock);
 }
 
 bool FormHome::CheckObjectUnlockHeroActive() const { return popup_NotUnlock->IsActive(); }

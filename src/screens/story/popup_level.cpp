@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/util/format.h"
 #include "core/util/parse.h"
 #include "engine/anim/animator.h"
 #include "engine/store/prefs.h"
@@ -174,7 +175,7 @@ void PopupLevel::ShowBoosters() {
     isTicked = isTicked && Owned(id) > 0;
     const int count = std::max(Owned(id).Get(), 0) - isTicked;
     mark->sprite = lstSpr_TickCheck[isTicked];
-    label->text = std::to_string(count);
+    label->text = Utils::ConvertToMoneyString(count);
     return count;
   };
   numberOfBooster1 = show(kHealthBooster, check_Booster1, txt_IndexBooster1);

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rewards/reward_item.h"
 #include "services/ks_interface.h"
 #include "shop/capsules/form_capsules.h"
 
@@ -29,7 +30,7 @@ void PopupGiftCapsule::Open() {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     lst_ImgGift[i]->sprite = lst_SprGift.at(kinds[i]);
     lst_ImgGift[i]->SetNativeSize();
-    lst_txtGifts[i]->text = Utils::ConvertToMoneyString(formCapsules->lst_ValueReward.at(i));
+    lst_txtGifts[i]->text = GainText(formCapsules->lst_ValueReward.at(i));
   }
   StartRoutine(Reveal({lst_Gifts.begin(), lst_Gifts.begin() + std::ssize(kinds)}, kFirstGiftSeconds, kNextGiftSeconds));
 }

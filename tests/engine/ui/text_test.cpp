@@ -18,6 +18,11 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderExpects) {
       {"あいうえお", 3.1f, "あいう|えお|"},
       {"あいう。え", 3.1f, "あい|う。え|"},
       {"無料のスピン", 5.1f, "無料の|スピン|"},
+      {"Tới màn 7", 3.5f, "Tới|màn 7|"},
+      {"level drop: +1.", 6, "level|drop: +1.|"},
+      {"レベル7を解放", 4.1f, "レベル7|を解放|"},
+      {"勝利！3つ", 3.1f, "勝利！|3つ|"},
+      {"ở mãi\u00a0mãi", 4, "ở|mãi\u00a0mãi|"},
       {"a <color=#ff0000>b</color> <color=#f>c</color>", 99, "a b <color=#f>c</color>|"},
       {"bad \xff\xe3", 99, "bad ??|"},
   };

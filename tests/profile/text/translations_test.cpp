@@ -8,6 +8,10 @@
 #include "engine/data/text_case.h"
 #include "engine/ui/text.h"
 #include "profile/text/localization_manager.h"
+#include "profile/text/marks.h"
+#include "profile/ui_constant.h"
+#include "rewards/missions/achievement_data.h"
+#include "rewards/missions/dailyreward_data.h"
 #include "scenes/shared/persistent_objects.h"
 #include "support/engine_fixture.h"
 
@@ -83,6 +87,76 @@ TEST_F(TranslationsTest, EveryPhraseThatTheCodeNamesExists) {
         ExpectReadable(Tr(Phrase(match[1])), file.filename().string() + ": " + match[1].str());
         line.resize(match.position(1));
       }
+    }
+  }
+}
+
+TEST(MarksTest, FindsAMarkThatStandsExactlyTwice) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"¡¡Llega al nivel 6!", "¡¡"},
+      {"Ready?? Go", "??"},
+      {"Done..", ".."},
+      {"勝利！！", "！！"},
+      {"「「勝利」", "「「"},
+      {"Wait...", ""},
+      {"Go!!!", ""},
+      {"¿Listo? ¡Vamos!", ""},
+      {"\"\"", "\"\""},
+      {"Level 2 / 3", ""},
+      {"", ""},
+  };
+  for (const auto& [text, doubled] : kCases) EXPECT_EQ(DoubledMark(text), doubled) << text;
+}
+
+// Each line closes the marks it opens, and none stands twice: a line that opens "¡" without its "!" leans on a
+// pattern around it that adds both.
+TEST_F(TranslationsTest, EveryLineHasItsMarksOnce) {
+  const auto check = [](const std::string& text, const std::string& where) {
+    EXPECT_EQ(DoubledMark(text), "") << where << ": " << text;
+    for (const auto& [open, close] : {std::pair{"¡", "!"}, {"¿", "?"}}) {
+      const auto count = [&](std::string_view mark) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + 1)) ++found;
+        return found;
+      };
+      if (count(open) > 0) {
+        EXPECT_EQ(count(open), count(close)) << where << ": " << text;
+      }
+    }
+  };
+  AddLocalizeManager();
+  for (const std::string_view language : kLanguageNames) {
+    LocalizationManager::instance->ChooseLanguage(language);
+    for (int i = 0; i < kKeyCount; ++i)
+      check(Tr(static_cast<Key>(i)), fmt::format("{}: {}", language, KeyName(static_cast<Key>(i))));
+  }
+  for (const fs::path& file : fs::directory_iterator(Resources::Path("data/phrases"))) {
+    for (const auto& [name, texts] : Resources::LoadJson("phrases/" + file.stem().string()).Members()) {
+      for (const Json& text : texts.Elements()) check(text.String(), file.stem().string() + '.' + name);
+    }
+  }
+}
+
+// The notices that put a line inside marks of their own, composed in every language as the game composes them. A
+// composed line that doubles a mark is logged as an error, which fails the test.
+TEST_F(TranslationsTest, EveryComposedNoticeHasItsMarksOnce) {
+  using namespace UIConstant::GlobalData;
+  AddLocalizeManager();
+  for (const std::string_view language : kLanguageNames) {
+    LocalizationManager::instance->ChooseLanguage(language);
+    const std::string notices[] = {GetStringRewardAchievementSuccess(),
+                                   GetStringRewardedVideo(),
+                                   GetStringNotifiKillMorrinFirst(),
+                                   GetStringComingSoon(),
+                                   GetStringRefused(Key::PassLevel5PalloToUnlockCapsules),
+                                   GetStringRefused(Key::PassLevel5PalloToUnlockTeammate),
+                                   GetStringRefused(Key::BeatHimAtLevel7InPalloStoryModeToUnlock)};
+    for (const std::string& notice : notices) EXPECT_EQ(DoubledMark(notice), "") << language << ": " << notice;
+    for (const DailyReward& task : DailyrewardFactory::LoadDailyRewardsData(Resources::LoadJson("dailyreward"))) {
+      EXPECT_EQ(DoubledMark(task.StrInfor), "") << language << ": " << task.StrInfor;
+    }
+    for (const Achievement& goal : AchievementFactory::LoadAchievementData(Resources::LoadJson("achievement"))) {
+      EXPECT_EQ(DoubledMark(goal.StrInfor), "") << language << ": " << goal.StrInfor;
     }
   }
 }

@@ -1,3 +1,4 @@
+#include "core/util/format.h"
 #include "engine/engine.h"
 #include "engine/platform/config.h"
 #include "rewards/bet/rps_minigame.h"
@@ -27,7 +28,7 @@ void AddStepper(Ref<Object> panel, RPS_minigame::typeCurrency currency, float y)
   const auto bet = Label(line, Style::Title).Width(200).At(-60, 0).Into(stepper->betCurrencyText);
   RoundButton(line, Icon::Plus).At(100, 0).OnClick(BIND(stepper, RPS_minigame, AddBetCurrency, type));
   SecondaryButton(line, "ALL IN").Width(260).Right(170).OnClick(BIND(stepper, RPS_minigame, AllIn, type));
-  WhenShown(line, [=] { bet->text = std::to_string(stepper->basicCurrency); });
+  WhenShown(line, [=] { bet->text = Utils::ConvertToMoneyString(stepper->basicCurrency); });
 }
 
 // It lies over the table, which stays as it is between rounds.

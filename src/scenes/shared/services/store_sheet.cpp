@@ -1,4 +1,5 @@
 #include "core/util/format.h"
+#include "rewards/reward_item.h"
 #include "scenes/shared/heroes/hero_looks.h"
 #include "scenes/shared/services/services.h"
 #include "services/ks_interface.h"
@@ -10,10 +11,13 @@ namespace {
 
 using namespace kit;
 
+constexpr float kAmountLinePixels = 76;
+
 struct Goods {
   Art art;
   Caption name;
   int amount = 0;  // of a currency
+  int coins = 0;   // that come with it
 };
 
 Goods HeroGoods(int itemId) {
@@ -30,7 +34,8 @@ Goods GoodsOf(int itemId) {
       return {Icon::GemBag, Phrase("services.gem_pack"),
               facade.WithSaleBonus(kGemPackGems.at(itemId - item::kFirstGemPack))};
     case ItemKind::Beans:
-      return {Icon::BeanBag, Phrase("services.bean_pack"), kBeanPackBeans.at(itemId - item::kFirstBeanPack)};
+      return {Icon::BeanBag, Phrase("services.bean_pack"), kBeanPackBeans.at(itemId - item::kFirstBeanPack),
+              kBeanPackCoins.at(itemId - item::kFirstBeanPack)};
     case ItemKind::RemoveAds: return {Icon::NoAds, Key::CleanAds};
     case ItemKind::DoubleCoins: return {Icon::X2, Phrase("services.double_coins")};
     case ItemKind::HeroPack: return HeroGoods(itemId);
@@ -48,10 +53,18 @@ Ref<Object> BuildStoreSheet(Ref<LocalStore> store, int itemId) {
   const auto line = Inset(sheet, 980, 280).Top(0, 240);
   Glow(line, kGold, 320).Left(150);
   Picture(line, goods.art, 210).Left(150).Bob();
-  Label(line, goods.name, Style::Heading).Width(440).AlignLeft().Left(290, goods.amount > 0 ? 40 : 0);
+  // The name, then the amount, then the coins that come with it.
+  const int lines = 1 + (goods.amount > 0) + (goods.coins > 0);
+  float y = kAmountLinePixels * static_cast<float>(lines - 1) / 2;
+  Label(line, goods.name, Style::Heading).Width(440).AlignLeft().Left(290, y);
   if (goods.amount > 0) {
-    const std::string amount = "+" + Utils::ConvertToMoneyString(std::to_string(goods.amount));
-    Label(line, amount, Style::Heading).Width(440).AlignLeft().Left(290, -36).Tint(kTeal);
+    y -= kAmountLinePixels;
+    Label(line, GainText(goods.amount), Style::Heading).Width(440).AlignLeft().Left(290, y).Tint(kTeal);
+  }
+  if (goods.coins > 0) {
+    y -= kAmountLinePixels;
+    Picture(line, Icon::Coin, 60).Left(290, y);
+    Label(line, GainText(goods.coins), Style::Heading).Width(380).AlignLeft().Left(336, y).Tint(kGold);
   }
   Label(line, LocalStore::PriceText(itemId), Style::Title).Width(220).AlignRight().Right(36).Tint(kGold);
 

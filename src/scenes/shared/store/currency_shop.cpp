@@ -132,8 +132,8 @@ void AddBoosterPage(const Builder& shop) {
   const auto health = CurrencyPill(page, Icon::BoosterHp).Width(200).TopRight(380, 80);
   const auto damage = CurrencyPill(page, Icon::BoosterDmg).Width(200).TopRight(160, 80);
   const auto showOwned = [=] {
-    health->text = std::to_string(ConfigManager::instance->HPBooster);
-    damage->text = std::to_string(ConfigManager::instance->DMGBooster);
+    health->text = Utils::ConvertToMoneyString(ConfigManager::instance->HPBooster);
+    damage->text = Utils::ConvertToMoneyString(ConfigManager::instance->DMGBooster);
   };
   page->Add<Redraw>(showOwned, Redraw::When::EveryFrame);
 
