@@ -39,8 +39,7 @@ const Shading kShadings[]{
     {"Grey(Texel() * gl_Color)", [](const DrawList::Material& material) { return material.grey; }, false},
     {"Texel() * gl_Color", [](const DrawList::Material& material) { return !material.flatColor; }, false},
     {"tint",
-     [](const DrawList::Material& material) { return material.texture == Sprite::White().Data().texture.get(); },
-     true},
+     [](const DrawList::Material& material) { return material.texture == Sprite::White().Data().texture.get(); }, true},
     {"Texel()", [](const DrawList::Material& material) { return material.flatColor == kUntinted; }, false},
     {"Texel() * tint", [](const DrawList::Material&) { return true; }, false},
 };
@@ -162,9 +161,11 @@ const Painter::Program& Painter::Use(const State& state) {
   const std::size_t index = state.Index();
   if (!rehearsed_.empty() && !rehearsed_[index] && !toldUnrehearsed_[index]) {
     toldUnrehearsed_[index] = true;
-    Log::Error("A picture drew with a state that the window did not rehearse: {}, {}, page of kind {}, into the {}",
-               kShadings[state.shading].color, state.blended ? "blended" : "opaque", state.page,
-               state.onStage ? "stage" : "window");
+    Log::Error(
+        "A picture drew with a state that the window did not rehearse, and stalled: the program of \"{}\", {}, "
+        "a page of kind {}, into the {}",
+        kShadings[state.shading].color, state.blended ? "blended" : "opaque", state.page,
+        state.onStage ? "stage" : "window");
   }
   glUseProgram(programs_[state.shading].id);
   (state.blended ? glEnable : glDisable)(GL_BLEND);
@@ -218,7 +219,6 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
 
   if (sceneBatches > 0) {
     SetStage(stageSize);
-    onStage_ = true;
     glViewport(0, 0, drawn.x, drawn.y);
     if (!list.IsCovered()) {
       glEnable(GL_SCISSOR_TEST);
@@ -227,7 +227,7 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
       glDisable(GL_SCISSOR_TEST);
     }
     project();
-    DrawBatches(batches.first(sceneBatches), textures);
+    DrawBatches(batches.first(sceneBatches), textures, true);
     if (timesParts) sceneMilliseconds_ = FinishedSince();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -242,8 +242,7 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   project();
   if (sceneBatches > 0) ShowStage(list.Size(), drawn);
   if (timesParts) stretchMilliseconds_ = FinishedSince() - *sceneMilliseconds_;
-  onStage_ = false;
-  DrawBatches(batches.subspan(sceneBatches), textures);
+  DrawBatches(batches.subspan(sceneBatches), textures, false);
   if (paints_++ > 0) Rehearse();
 }
 
@@ -260,7 +259,7 @@ glm::ivec2 Painter::DrawnSize(Vec2 viewportSize) const {
 
 float Painter::ScenePixels(Vec2 viewportSize) const { return DrawnSize(viewportSize).x / viewportSize.x; }
 
-void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures) {
+void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures, bool onStage) {
   for (const auto& [material, vertices, areas] : batches) {
     // Mesa takes its fast path only for tiles that hold nothing but upright rectangles: let it have them alone.
     // A mere flush would have it queue passes, each of which holds on to its textures long after they are deleted.
@@ -269,7 +268,7 @@ void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const Textur
 
     const auto shading = std::ranges::find_if(kShadings, [&](const Shading& each) { return each.draws(material); });
     const Program& program = Use({static_cast<std::size_t>(shading - std::begin(kShadings)), material.blended,
-                                  PageKind(material.texture->UploadedSize()), onStage_});
+                                  PageKind(material.texture->UploadedSize()), onStage});
     if (const auto& color = material.flatColor) {
       glUniform4f(program.tint, (*color)[0] / 255.f, (*color)[1] / 255.f, (*color)[2] / 255.f, (*color)[3] / 255.f);
     }
@@ -335,8 +334,8 @@ void Painter::Finish() {
   glFinish();
   if (!paintBegan_ || !isSoftware_) return;
   const double milliseconds = MillisecondsSince(*std::exchange(paintBegan_, std::nullopt));
-  resolution_.Note({milliseconds, sceneMilliseconds_.value_or(milliseconds), stretchMilliseconds_.value_or(0),
-                    stretchedWhole_});
+  resolution_.Note(
+      {milliseconds, sceneMilliseconds_.value_or(milliseconds), stretchMilliseconds_.value_or(0), stretchedWhole_});
 }
 
 void Painter::BeforePresent() {

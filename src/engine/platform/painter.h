@@ -15,8 +15,8 @@ namespace dusk {
 
 class Painter {
  public:
-  // One that is `onScreen` meets, on software GL, every state that it can draw with during its first frames, and tells
-  // as an error of a picture that draws with a state that it did not meet.
+  // One that is `onScreen` meets, on software GL, every state that it can draw with during its first frames, and logs
+  // an error when a picture draws with a state that this rehearsal leaves out.
   explicit Painter(bool onScreen = false);
 
   // Draws into `viewport` (pixels from the bottom left) and blackens the rest of a surface of that size.
@@ -66,7 +66,7 @@ class Painter {
   void PlanRehearsals();
   void Rehearse();
   const Program& Use(const State& state);
-  void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures);
+  void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures, bool onStage);
   void SetStage(glm::ivec2 size);
   void ShowStage(Vec2 listSize, glm::ivec2 drawn);
   // Waits for what was drawn, and tells how long it has been since Paint.
@@ -76,7 +76,7 @@ class Painter {
   bool isSoftware_;
   int drawCalls_ = 0;
   int paints_ = 0;
-  bool wasFlat_ = true, onStage_ = false;
+  bool wasFlat_ = true;
   float sceneShare_ = 1;
   Stage stage_;
   std::vector<State> rehearsals_;
