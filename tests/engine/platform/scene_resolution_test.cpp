@@ -84,8 +84,9 @@ TEST(SceneResolutionTest, AFightThatFitsAtFullSizeComesBackToItAfterABurstAndSta
 // Growing back whenever there seemed to be room, and shrinking again at the next long pictures, made the scene cycle.
 TEST(SceneResolutionTest, ASteadyOverloadSettlesOnOneShare) {
   // Too much at full size, and at 85 % too much, about the budget or too much at times; the lighter ones are too much
-  // at full size only at times. Each of those of 7 to 8.3 ms changed share dozens of times in twenty minutes.
-  const Fight fights[] = {{.scene = 12, .jitter = 0.1},  {.scene = 8.7, .jitter = 0.1},
+  // at full size only at times. Without more room asked after a growth that failed, each of those of 7 to 8.3 ms
+  // changed share a dozen times or more in twenty minutes.
+  const Fight fights[] = {{.scene = 12, .jitter = 0.1},   {.scene = 8.7, .jitter = 0.1},
                           {.scene = 8.3, .jitter = 0.05}, {.scene = 7.9, .jitter = 0.05},
                           {.scene = 7.8, .jitter = 0.1},  {.scene = 7.5, .jitter = 0.1},
                           {.scene = 7, .jitter = 0.2},    {.scene = 6.6, .stretchedWhole = true, .jitter = 0.05}};
