@@ -27,7 +27,7 @@ class SceneResolution {
   static constexpr int kLongPicturesToShrink = 4;
   // Pictures in a row that would have fitted at the larger share before the scene grows back to it.
   static constexpr int kRoomyPicturesToGrow = 45;
-  // Pictures at a share that the scene grew to within which leaving it again means that it did not fit, some 20 s.
+  // A share that the scene grew to and had to leave again within so many pictures, some 20 s, did not fit.
   static constexpr int kTrialPictures = 1200;
 
   struct Picture {
