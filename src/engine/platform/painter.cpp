@@ -197,12 +197,12 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   const Vec2 size = viewport.Size();
   const glm::ivec2 stageSize = StageSize(size), drawn = DrawnSize(size);
   const std::size_t sceneBatches = drawn != glm::ivec2(size) ? list.InterfaceFrom() : 0;
-  sceneShare_ = isSoftware_ ? resolution_.Share() : 1;
+  // While the scene is shrunk, whether it may grow back depends on what its parts cost, which is nothing where it has
+  // no shapes. The stage is finished before it is stretched anyway whenever its last shapes were not flat.
+  const bool timesParts = isSoftware_ && resolution_.Share() < 1;
+  sceneMilliseconds_ = stretchMilliseconds_ = timesParts ? std::optional(0.0) : std::nullopt;
+  sceneShare_ = timesParts && sceneBatches > 0 ? resolution_.Share() : 1;
   stretchedWhole_ = stageSize != glm::ivec2(size);
-  // While the scene is shrunk, whether it may grow back depends on what its parts cost. The stage is finished before
-  // it is stretched anyway whenever its last shapes were not flat.
-  const bool timesParts = sceneShare_ < 1 && sceneBatches > 0;
-  sceneMilliseconds_ = stretchMilliseconds_ = std::nullopt;
   // Making the stage takes a few milliseconds, which the picture that first needs it cannot spare; so a window on
   // screen makes its stage along with its first picture, and again when its size changes.
   if (!rehearsalPages_.empty() && stageSize != stage_.size) {
@@ -240,8 +240,10 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   glDisable(GL_SCISSOR_TEST);
   SetRegion(glViewport, viewport);
   project();
-  if (sceneBatches > 0) ShowStage(list.Size(), drawn);
-  if (timesParts) stretchMilliseconds_ = FinishedSince() - *sceneMilliseconds_;
+  if (sceneBatches > 0) {
+    ShowStage(list.Size(), drawn);
+    if (timesParts) stretchMilliseconds_ = FinishedSince() - *sceneMilliseconds_;
+  }
   DrawBatches(batches.subspan(sceneBatches), textures, false);
   if (paints_++ > 0) Rehearse();
 }

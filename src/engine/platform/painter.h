@@ -31,7 +31,8 @@ class Painter {
   void BeforePresent();
   // As though a picture had taken so long to draw.
   void NoteDrawing(double milliseconds);
-  // The share of its full size that the scene of the last picture was drawn at: below 1 only on software GL.
+  // The share of its full size that the scene of the last picture was drawn at: below 1 only on software GL, and only
+  // where the scene had shapes.
   float SceneShare() const { return sceneShare_; }
   bool DrawsInSoftware() const { return isSoftware_; }
   int DrawCalls() const { return drawCalls_; }
