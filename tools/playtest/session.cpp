@@ -114,6 +114,7 @@ void Session::Step() {
     window_->Finish();
     measures_.frameMs.push_back(MillisecondsSince(start));
     measures_.drawCallsMax = std::max(measures_.drawCallsMax, window_->DrawCalls());
+    measures_.sceneShrunk += window_->SceneShare() < 1;
     measures_.textureBytesMax = std::max(measures_.textureBytesMax, window_->TextureBytes());
     for (const WindowEvent& event : window_->PollEvents()) {
       if (event.type == WindowEvent::Type::Quit) throw Failure("the window was closed");
@@ -162,8 +163,9 @@ std::string Session::TakeStats() {
       taken.stepMs.size(), Percentiles("step_ms", taken.stepMs), taken.sceneMsMax, World::Get().ObjectCount(),
       commits - taken.commitsBefore, ResidentMegabytes(), PeakResidentMegabytes());
   if (window_) {
-    members += fmt::format(R"(, {}, "draw_calls_max": {}, "texture_mb_max": {})",
-                           Percentiles("frame_ms", taken.frameMs), taken.drawCallsMax, taken.textureBytesMax >> 20);
+    members += fmt::format(R"(, {}, "draw_calls_max": {}, "texture_mb_max": {}, "scene_shrunk": {})",
+                           Percentiles("frame_ms", taken.frameMs), taken.drawCallsMax, taken.textureBytesMax >> 20,
+                           taken.sceneShrunk);
   }
   return "{" + members + "}";
 }

@@ -51,6 +51,7 @@ class Session {
     std::vector<double> frameMs;
     double sceneMsMax = 0;
     int drawCallsMax = 0;
+    int sceneShrunk = 0;  // frames whose scene was drawn below its full size
     std::size_t textureBytesMax = 0;
     std::int64_t commitsBefore = 0;
   };

@@ -5,12 +5,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "engine/log.h"
+#include "engine/render/texture.h"
 
 namespace dusk {
 namespace {
@@ -22,6 +26,34 @@ constexpr int kRehearsalsPerPaint = 2;
 // proportion to its area. There the scene is drawn at the area of that picture and stretched over the window; the
 // interface, whose text must stay sharp, keeps the window's own pixels.
 constexpr float kLargestSceneArea = 1280 * 720;
+
+// The programs, in the order in which a material is matched against them. Together with blending or not, the kind of
+// page and the target, they make every state that a picture can draw with; the rehearsal meets them all.
+struct Shading {
+  const char* color;  // of each fragment
+  bool (*draws)(const DrawList::Material& material);
+  bool whitePageOnly;  // solid shapes are cut from the white page alone
+};
+enum : std::size_t { kGrey, kGeneral, kSolid, kPlain, kTinted };
+const Shading kShadings[]{
+    {"Grey(Texel() * gl_Color)", [](const DrawList::Material& material) { return material.grey; }, false},
+    {"Texel() * gl_Color", [](const DrawList::Material& material) { return !material.flatColor; }, false},
+    {"tint",
+     [](const DrawList::Material& material) { return material.texture == Sprite::White().Data().texture.get(); }, true},
+    {"Texel()", [](const DrawList::Material& material) { return material.flatColor == kUntinted; }, false},
+    {"Texel() * tint", [](const DrawList::Material&) { return true; }, false},
+};
+static_assert(std::size(kShadings) == kTinted + 1);
+
+// A page's kind is whether each side is a power of two.
+constexpr unsigned kPageKinds = 4;
+constexpr std::size_t kStates = std::size(kShadings) * 2 * kPageKinds * 2;
+
+unsigned PageKind(glm::ivec2 size) {
+  return unsigned{std::has_single_bit(unsigned(size.x))} | unsigned{std::has_single_bit(unsigned(size.y))} << 1;
+}
+
+glm::ivec2 PageOfKind(unsigned kind) { return {kind & 1 ? 2 : 3, kind & 2 ? 2 : 3}; }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -66,50 +98,44 @@ void Clear(Color color) {
 
 }  // namespace
 
-Painter::Painter(bool onScreen)
-    : general_(Compile("Texel() * gl_Color")),
-      grey_(Compile("Grey(Texel() * gl_Color)")),
-      plain_(Compile("Texel()")),
-      tinted_(Compile("Texel() * tint")),
-      solid_(Compile("tint")),
-      isSoftware_(IsSoftwareRenderer()) {
+Painter::Painter(bool onScreen) : programs_(CompileAll()), isSoftware_(IsSoftwareRenderer()) {
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) glEnableClientState(array);
   if (onScreen && isSoftware_) PlanRehearsals();
 }
 
-// Software GL builds the code for a state (the program, the blending and the kind of page) the first time that it
-// draws with it, which takes it tens of milliseconds. A page's kind is whether each side is a power of two; solid
-// shapes use a page of 2 by 2. Left to the moment of need, the first line of a fight drawn without a picture, or its
-// first plain rectangle, would stall that frame.
+std::size_t Painter::State::Index() const { return ((shading * 2 + blended) * kPageKinds + page) * 2 + onStage; }
+
+// Software GL builds the code for a state the first time that it draws with it, which takes it tens of milliseconds.
+// Left to the moment of need, the first line of a fight drawn without a picture, or its first plain rectangle, would
+// stall that frame.
 void Painter::PlanRehearsals() {
-  for (const glm::ivec2 size : {glm::ivec2(2, 2), {3, 2}, {2, 3}, {3, 3}}) {
+  for (unsigned kind = 0; kind < kPageKinds; ++kind) {
     GLuint page = 0;
     glGenTextures(1, &page);
     glBindTexture(GL_TEXTURE_2D, page);
-    UploadWhole(Bitmap(size.x, size.y));
+    UploadWhole(Bitmap(PageOfKind(kind).x, PageOfKind(kind).y));
     rehearsalPages_.push_back(page);
   }
-  // Drawing into the stage makes states of their own, and stretching it is one more. Any window may need the stage,
-  // when its pictures run long, so they are met after those of the window itself.
   SetStage({2, 2});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  rehearsals_ = RehearsalsOf(true);
-  rehearsals_.push_back({&plain_, stage_.texture, false, false});
-  std::ranges::copy(RehearsalsOf(false), std::back_inserter(rehearsals_));
-}
-
-// Every state of one target. They are met from the back.
-std::vector<Painter::Rehearsal> Painter::RehearsalsOf(bool onStage) const {
-  std::vector<Rehearsal> states;
-  for (const bool blended : {true, false}) {
-    states.push_back({&solid_, rehearsalPages_.front(), blended, onStage});
-    for (const Program* program : {&general_, &grey_, &plain_, &tinted_}) {
-      for (const unsigned page : rehearsalPages_) states.push_back({program, page, blended, onStage});
+  rehearsed_.assign(kStates, false);
+  toldUnrehearsed_.assign(kStates, false);
+  const unsigned white = PageKind(Sprite::White().Data().texture->UploadedSize());
+  // They are met from the back. Drawing into the stage makes states of their own, and any window may need the stage,
+  // when its pictures run long, so they are met after those of the window itself.
+  for (const bool onStage : {true, false}) {
+    for (std::size_t shading = 0; shading < std::size(kShadings); ++shading) {
+      for (const bool blended : {true, false}) {
+        for (unsigned page = 0; page < kPageKinds; ++page) {
+          if (kShadings[shading].whitePageOnly && page != white) continue;
+          rehearsals_.push_back({shading, blended, page, onStage});
+          rehearsed_[rehearsals_.back().Index()] = true;
+        }
+      }
     }
   }
-  return states;
 }
 
 // Triangles of no area, which only make it build the state.
@@ -119,15 +145,31 @@ void Painter::Rehearse() {
   glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->uv);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), &corners->color);
   for (int count = 0; count < kRehearsalsPerPaint && !rehearsals_.empty(); ++count) {
-    const auto [program, page, blended, onStage] = rehearsals_.back();
+    const State state = rehearsals_.back();
     rehearsals_.pop_back();
-    glBindFramebuffer(GL_FRAMEBUFFER, onStage ? stage_.framebuffer : 0);
-    glUseProgram(program->id);
-    (blended ? glEnable : glDisable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, page);
+    glBindFramebuffer(GL_FRAMEBUFFER, state.onStage ? stage_.framebuffer : 0);
+    Use(state);
+    glBindTexture(GL_TEXTURE_2D, rehearsalPages_[state.page]);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Sets the program and the blending of a state. A picture that meets a state for the first time stalls, so one that the
+// rehearsal does not know is an error of ours.
+const Painter::Program& Painter::Use(const State& state) {
+  const std::size_t index = state.Index();
+  if (!rehearsed_.empty() && !rehearsed_[index] && !toldUnrehearsed_[index]) {
+    toldUnrehearsed_[index] = true;
+    Log::Error(
+        "A picture drew with a state that the window did not rehearse, and stalled: the program of \"{}\", {}, "
+        "a page of kind {}, into the {}",
+        kShadings[state.shading].color, state.blended ? "blended" : "opaque", state.page,
+        state.onStage ? "stage" : "window");
+  }
+  glUseProgram(programs_[state.shading].id);
+  (state.blended ? glEnable : glDisable)(GL_BLEND);
+  return programs_[state.shading];
 }
 
 Painter::Program Painter::Compile(const char* colorExpression) {
@@ -142,20 +184,25 @@ Painter::Program Painter::Compile(const char* colorExpression) {
   return {program, glGetUniformLocation(program, "tint")};
 }
 
-const Painter::Program& Painter::ProgramFor(const DrawList::Material& material) const {
-  if (material.grey) return grey_;
-  if (!material.flatColor) return general_;
-  if (material.texture == Sprite::White().Data().texture.get()) return solid_;
-  return material.flatColor == kUntinted ? plain_ : tinted_;
+std::vector<Painter::Program> Painter::CompileAll() {
+  std::vector<Program> programs;
+  for (const Shading& shading : kShadings) programs.push_back(Compile(shading.color));
+  return programs;
 }
 
 void Painter::Paint(DrawList& list, const TextureCache& textures, Color background, const Rect& viewport,
                     Vec2 surfaceSize) {
-  paintBegan_ = std::chrono::steady_clock::now();
+  paintBegan_ = Clock::now();
   const std::span<const DrawList::Batch> batches = list.Batches();
   const Vec2 size = viewport.Size();
   const glm::ivec2 stageSize = StageSize(size), drawn = DrawnSize(size);
   const std::size_t sceneBatches = drawn != glm::ivec2(size) ? list.InterfaceFrom() : 0;
+  // While the scene is shrunk, whether it may grow back depends on what its parts cost, which is nothing where it has
+  // no shapes. The stage is finished before it is stretched anyway whenever its last shapes were not flat.
+  const bool timesParts = isSoftware_ && resolution_.Share() < 1;
+  sceneMilliseconds_ = stretchMilliseconds_ = timesParts ? std::optional(0.0) : std::nullopt;
+  sceneShare_ = timesParts && sceneBatches > 0 ? resolution_.Share() : 1;
+  stretchedWhole_ = stageSize != glm::ivec2(size);
   // Making the stage takes a few milliseconds, which the picture that first needs it cannot spare; so a window on
   // screen makes its stage along with its first picture, and again when its size changes.
   if (!rehearsalPages_.empty() && stageSize != stage_.size) {
@@ -180,7 +227,8 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
       glDisable(GL_SCISSOR_TEST);
     }
     project();
-    DrawBatches(batches.first(sceneBatches), textures);
+    DrawBatches(batches.first(sceneBatches), textures, true);
+    if (timesParts) sceneMilliseconds_ = FinishedSince();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   if (!viewport.Encloses({Vec2(0), surfaceSize})) {
@@ -192,8 +240,11 @@ void Painter::Paint(DrawList& list, const TextureCache& textures, Color backgrou
   glDisable(GL_SCISSOR_TEST);
   SetRegion(glViewport, viewport);
   project();
-  if (sceneBatches > 0) ShowStage(list.Size(), drawn);
-  DrawBatches(batches.subspan(sceneBatches), textures);
+  if (sceneBatches > 0) {
+    ShowStage(list.Size(), drawn);
+    if (timesParts) stretchMilliseconds_ = FinishedSince() - *sceneMilliseconds_;
+  }
+  DrawBatches(batches.subspan(sceneBatches), textures, false);
   if (paints_++ > 0) Rehearse();
 }
 
@@ -210,19 +261,19 @@ glm::ivec2 Painter::DrawnSize(Vec2 viewportSize) const {
 
 float Painter::ScenePixels(Vec2 viewportSize) const { return DrawnSize(viewportSize).x / viewportSize.x; }
 
-void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures) {
+void Painter::DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures, bool onStage) {
   for (const auto& [material, vertices, areas] : batches) {
     // Mesa takes its fast path only for tiles that hold nothing but upright rectangles: let it have them alone.
     // A mere flush would have it queue passes, each of which holds on to its textures long after they are deleted.
     if (isSoftware_ && material.flatColor.has_value() != wasFlat_) glFinish();
     wasFlat_ = material.flatColor.has_value();
 
-    const Program& program = ProgramFor(material);
-    glUseProgram(program.id);
+    const auto shading = std::ranges::find_if(kShadings, [&](const Shading& each) { return each.draws(material); });
+    const Program& program = Use({static_cast<std::size_t>(shading - std::begin(kShadings)), material.blended,
+                                  PageKind(material.texture->UploadedSize()), onStage});
     if (const auto& color = material.flatColor) {
       glUniform4f(program.tint, (*color)[0] / 255.f, (*color)[1] / 255.f, (*color)[2] / 255.f, (*color)[3] / 255.f);
     }
-    (material.blended ? glEnable : glDisable)(GL_BLEND);
     textures.Bind(*material.texture);
     glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->position);
     glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &vertices.data()->uv);
@@ -258,8 +309,7 @@ void Painter::ShowStage(Vec2 listSize, glm::ivec2 drawn) {
     return DrawList::Vertex{listSize * Vec2(x, y), shown * Vec2(x, y), kUntinted};
   };
   const DrawList::Vertex corners[]{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
-  glUseProgram(plain_.id);
-  glDisable(GL_BLEND);
+  Use({kPlain, false, PageKind(stage_.size), false});
   glBindTexture(GL_TEXTURE_2D, stage_.texture);
   glVertexPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->position);
   glTexCoordPointer(2, GL_FLOAT, sizeof(DrawList::Vertex), &corners->uv);
@@ -276,15 +326,24 @@ Bitmap Painter::Read(const Rect& viewport) const {
   return bitmap;
 }
 
+double Painter::FinishedSince() {
+  glFinish();
+  wasFlat_ = true;
+  return MillisecondsSince(*paintBegan_);
+}
+
 void Painter::Finish() {
   glFinish();
-  if (paintBegan_ && isSoftware_) NoteDrawing(MillisecondsSince(*std::exchange(paintBegan_, std::nullopt)));
+  if (!paintBegan_ || !isSoftware_) return;
+  const double milliseconds = MillisecondsSince(*std::exchange(paintBegan_, std::nullopt));
+  resolution_.Note(
+      {milliseconds, sceneMilliseconds_.value_or(milliseconds), stretchMilliseconds_.value_or(0), stretchedWhole_});
 }
 
 void Painter::BeforePresent() {
   if (isSoftware_) Finish();
 }
 
-void Painter::NoteDrawing(double milliseconds) { resolution_.Note(milliseconds); }
+void Painter::NoteDrawing(double milliseconds) { resolution_.Note({.milliseconds = milliseconds}); }
 
 }  // namespace dusk

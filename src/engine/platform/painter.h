@@ -15,7 +15,8 @@ namespace dusk {
 
 class Painter {
  public:
-  // One that is `onScreen` meets, on software GL, every state that it can draw with during its first frames.
+  // One that is `onScreen` meets, on software GL, every state that it can draw with during its first frames, and logs
+  // an error when a picture draws with a state that this rehearsal leaves out.
   explicit Painter(bool onScreen = false);
 
   // Draws into `viewport` (pixels from the bottom left) and blackens the rest of a surface of that size.
@@ -23,13 +24,17 @@ class Painter {
   // Its pixels to each of a viewport of that size, where the scene is drawn.
   float ScenePixels(Vec2 viewportSize) const;
   Bitmap Read(const Rect& viewport) const;
-  // Waits until the picture is finished. On software GL, the time that it took from the start of Paint sets how large
-  // the scene of the next pictures is drawn.
+  // Waits until the picture is finished. On software GL, the time that it took from the start of Paint, and while the
+  // scene is shrunk that of its parts, sets how large the scene of the next pictures is drawn.
   void Finish();
   // Showing a picture on software GL waits for it anyway, so it is finished first, which times it.
   void BeforePresent();
   // As though a picture had taken so long to draw.
   void NoteDrawing(double milliseconds);
+  // The share of its full size that the scene of the last picture was drawn at: below 1 only on software GL, and only
+  // where the scene had shapes.
+  float SceneShare() const { return sceneShare_; }
+  bool DrawsInSoftware() const { return isSoftware_; }
   int DrawCalls() const { return drawCalls_; }
 
  private:
@@ -37,41 +42,53 @@ class Painter {
     unsigned id;
     int tint;
   };
+  // What software GL builds code for: the program, whether it blends, the kind of page and whether it draws into the
+  // stage or the window.
+  struct State {
+    std::size_t shading;
+    bool blended;
+    unsigned page;
+    bool onStage;
 
-  // A state that has not yet been drawn with.
-  struct Rehearsal {
-    const Program* program;
-    unsigned texture;
-    bool blended, onStage;
+    std::size_t Index() const;
   };
   // A picture that the scene is drawn into, to be stretched over the window.
   struct Stage {
     unsigned framebuffer = 0, texture = 0;
     glm::ivec2 size{0};
   };
+  using Clock = std::chrono::steady_clock;
 
   static Program Compile(const char* colorExpression);
+  static std::vector<Program> CompileAll();
   // Of the stage, and of the part of it that the scene is drawn into.
   glm::ivec2 StageSize(Vec2 viewportSize) const;
   glm::ivec2 DrawnSize(Vec2 viewportSize) const;
-  const Program& ProgramFor(const DrawList::Material& material) const;
   void PlanRehearsals();
-  std::vector<Rehearsal> RehearsalsOf(bool onStage) const;
   void Rehearse();
-  void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures);
+  const Program& Use(const State& state);
+  void DrawBatches(std::span<const DrawList::Batch> batches, const TextureCache& textures, bool onStage);
   void SetStage(glm::ivec2 size);
   void ShowStage(Vec2 listSize, glm::ivec2 drawn);
+  // Waits for what was drawn, and tells how long it has been since Paint.
+  double FinishedSince();
 
-  Program general_, grey_, plain_, tinted_, solid_;
+  std::vector<Program> programs_;
   bool isSoftware_;
   int drawCalls_ = 0;
   int paints_ = 0;
   bool wasFlat_ = true;
+  float sceneShare_ = 1;
   Stage stage_;
-  std::vector<Rehearsal> rehearsals_;
-  std::vector<unsigned> rehearsalPages_;  // none when it does not rehearse
+  std::vector<State> rehearsals_;
+  std::vector<bool> rehearsed_, toldUnrehearsed_;  // by state; none when it does not rehearse
+  std::vector<unsigned> rehearsalPages_;           // by kind
   SceneResolution resolution_;
-  std::optional<std::chrono::steady_clock::time_point> paintBegan_;
+  std::optional<Clock::time_point> paintBegan_;
+  // Of the last picture: what its parts cost, timed only while the scene is shrunk, and whether its scene would be
+  // stretched at full size.
+  std::optional<double> sceneMilliseconds_, stretchMilliseconds_;
+  bool stretchedWhole_ = false;
 };
 
 }  // namespace dusk

@@ -194,6 +194,10 @@ int Window::RefreshRate() const {
 
 float Window::ScenePixels() const { return native_->painter->ScenePixels(native_->Viewport().Size()); }
 
+float Window::SceneShare() const { return native_->painter->SceneShare(); }
+
+bool Window::DrawsInSoftware() const { return native_->painter->DrawsInSoftware(); }
+
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {

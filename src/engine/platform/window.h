@@ -52,6 +52,10 @@ class Window {
   // The pixels that the next scene is drawn at to each of the picture's: fewer on software GL, where a large window or
   // pictures that run long have it drawn smaller and stretched.
   float ScenePixels() const;
+  // The share of its full size that the last scene was drawn at: below 1 while pictures run long on software GL.
+  float SceneShare() const;
+  // Whether it draws with software GL, which pays for every pixel that it fills.
+  bool DrawsInSoftware() const;
   // Of the display that it is on, in Hz; 60 when that is not known.
   int RefreshRate() const;
   void SetIcon(const std::string& pngPath);

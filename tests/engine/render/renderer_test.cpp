@@ -142,7 +142,8 @@ TEST_F(RendererTest, AWindowLargerThanThePictureShowsTheSceneWholeAndTheInterfac
 }
 
 // On software GL, while pictures run long, the scene is drawn into part of the stage and stretched over the window.
-TEST_F(RendererTest, PicturesThatRunLongShrinkTheSceneButNotTheInterfaceUntilThereIsRoomAgain) {
+// Elsewhere the scene stays sharp, since a graphics card does not pay by the pixel as software GL does.
+TEST_F(RendererTest, PicturesThatRunLongShrinkTheSceneOnSoftwareGlButNotTheInterfaceUntilThereIsRoomAgain) {
   const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
   camera->Self()->SetPosition({0, 0, -10});
   camera->backgroundColor = Color::Hex(0x0000ff);
@@ -167,10 +168,14 @@ TEST_F(RendererTest, PicturesThatRunLongShrinkTheSceneButNotTheInterfaceUntilThe
   };
   const auto at = [](const Bitmap& picture, int x, int y) { return picture.Row(y)[x] & 0xffffff; };
   ASSERT_EQ(at(show(), 200, 100), 0xff0000u);
-  for (int i = 0; i < 3; ++i) window.NoteDrawing(2 * SceneResolution::kBudgetMilliseconds);
+  for (int i = 0; i < SceneResolution::kLongPicturesToShrink; ++i) {
+    window.NoteDrawing(2 * SceneResolution::kBudgetMilliseconds);
+  }
 
   const Bitmap shrunk = show();
-  EXPECT_NE(at(shrunk, 200, 100), 0xff0000u) << "the line is as sharp as at full size";
+  const bool shrinks = window.DrawsInSoftware();
+  EXPECT_EQ(window.SceneShare() < 1, shrinks);
+  EXPECT_EQ(at(shrunk, 200, 100) != 0xff0000u, shrinks) << "whether the line is softened";
   const std::pair<glm::ivec2, std::uint32_t> expected[] = {
       {{1279, 0}, 0xff0000},   {{1279, 300}, 0xff0000}, {{1279, 420}, 0x0000ff}, {{0, 719}, 0x0000ff},
       {{940, 300}, 0x00ff00},  {{939, 300}, 0xff0000},  {{1139, 459}, 0x00ff00}, {{1140, 459}, 0x0000ff},
@@ -180,6 +185,7 @@ TEST_F(RendererTest, PicturesThatRunLongShrinkTheSceneButNotTheInterfaceUntilThe
 
   for (int i = 0; i < 3 * SceneResolution::kRoomyPicturesToGrow; ++i) window.NoteDrawing(1);
   EXPECT_EQ(at(show(), 200, 100), 0xff0000u);
+  EXPECT_EQ(window.SceneShare(), 1);
 }
 
 TEST_F(RendererTest, ParticlesBurstThenStreamThenDieOut) {
