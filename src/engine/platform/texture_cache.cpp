@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ void UploadWhole(int width, int height, const std::uint32_t* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
 
+TextureCache::TextureCache(Decode decode) : decode_(std::move(decode)) {}
+
+TextureCache::TextureCache() : TextureCache(&Texture::Load) {}
+
 void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
   ++frame_;
   for (Texture* texture : expected) Use(*texture);
@@ -86,9 +91,10 @@ TextureCache::Page& TextureCache::Use(Texture& texture) {
   return page;
 }
 
-void TextureCache::StartLoad(Texture& texture, Page& page) {
+void TextureCache::StartLoad(Texture& texture, Page& page) const {
   if (page.isUploaded || page.load.valid() || page.pixels || texture.IsInMemory()) return;
-  page.load = std::async(std::launch::async, &Texture::Load, texture.shared_from_this());
+  page.load =
+      std::async(std::launch::async, [decode = decode_, file = texture.shared_from_this()] { return decode(*file); });
 }
 
 // Waits for the page's file if it has to.
@@ -162,6 +168,8 @@ void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
 }
 
 void TextureCache::MakeRoom() {
+  std::erase_if(abandoned_,
+                [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   const bool sweeps = std::exchange(sweeps_, false);
   const bool grows = pages_.size() > pagesKept_;
   std::vector<Pages::iterator> unused;
@@ -182,7 +190,9 @@ void TextureCache::MakeRoom() {
 // Backdrops are all of a size, and filling the memory of an old one is much faster than touching fresh memory.
 // Whether it deleted a texture rather than handing it down.
 bool TextureCache::Drop(Pages::iterator entry) {
-  const Page dropped = std::move(pages_.extract(entry).mapped());
+  Page dropped = std::move(pages_.extract(entry).mapped());
+  // Its destructor would wait for the decode.
+  if (dropped.load.valid()) abandoned_.push_back(std::move(dropped.load));
   const auto heir = std::ranges::find_if(
       pages_, [&](const auto& other) { return !other.second.id && other.second.size == dropped.size; });
   if (heir != pages_.end()) {
