@@ -26,15 +26,6 @@ void UploadRows(const Bitmap& pixels, int top, int bottom) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
 }
 
-void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> changes) {
-  int top = pixels.height, bottom = 0;
-  for (const Texture::Change& change : changes) {
-    top = std::min(top, change.top);
-    bottom = std::max(bottom, change.top + change.height);
-  }
-  UploadRows(pixels, top, bottom);
-}
-
 // Software GL keeps the textures of its last pass until it begins another, so the pages that a new scene loads would
 // come on top of those that the old one left. Clearing one pixel, which the frame then paints over, begins that pass.
 void LetGoOfDeleted() {
@@ -99,17 +90,18 @@ void TextureCache::StartLoad(Texture& texture, Page& page) const {
 
 // Waits for the page's file if it has to.
 void TextureCache::Upload(Texture& texture, Page& page) {
-  if (page.isUploaded && page.changesApplied == texture.Changes().size()) return;
+  if (page.isUploaded && page.paintsUploaded == texture.Paints()) return;
   if (!texture.IsInMemory()) return UploadFileRows(texture, page, page.size.y);
   if (!page.id) glGenTextures(1, &page.id);
   glBindTexture(GL_TEXTURE_2D, page.id);
   if (page.isUploaded) {
-    UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(page.changesApplied));
+    if (const auto rows = texture.RowsPaintedAfter(page.paintsUploaded))
+      UploadRows(texture.Pixels(), rows->top, rows->bottom);
   } else {
     UploadWhole(texture.Pixels());
   }
   page.isUploaded = true;
-  page.changesApplied = texture.Changes().size();
+  page.paintsUploaded = texture.Paints();
 }
 
 // The next rows of a page's file, after waiting for it if it has to.

@@ -45,7 +45,7 @@ class TextureCache {
     unsigned id = 0;
     bool isUploaded = false;
     glm::ivec2 size{0};
-    std::size_t changesApplied = 0;
+    std::uint64_t paintsUploaded = 0;
     std::int64_t lastUsedFrame = 0;
     std::future<std::optional<Bitmap>> load;
     std::optional<Bitmap> pixels;  // of a file, while its rows are uploaded

@@ -35,5 +35,26 @@ TEST_F(FontTest, AFullAtlasStartsAfreshOnItsOwnPageAndClearsWhatItPaintsOver) {
   EXPECT_EQ(pages.size(), 1u);
 }
 
+// The page keeps what a window needs to upload after each glyph, and no more however often the atlas starts afresh.
+TEST_F(FontTest, AnAtlasThatStartsAfreshTimeAfterTimeKeepsABoundedRecordOfWhatItPainted) {
+  Font& font = Font::Of(FontWeight::ExtraBold);
+  const Texture* page = nullptr;
+  for (int frame = 0, restarts = 0; restarts < 40; ++frame) {
+    const std::uint64_t paintsBefore = page ? page->Paints() : 0;
+    const Glyph& glyph = font.Picture(static_cast<char32_t>('A' + frame % 26), 120, static_cast<float>(frame / 26 % 4));
+    ASSERT_TRUE(glyph.texture);
+    page = glyph.texture;
+    const int top = RoundToInt(glyph.uvMax.y * page->Size().y), bottom = RoundToInt(glyph.uvMin.y * page->Size().y);
+    const auto painted = page->RowsPaintedAfter(paintsBefore);
+    ASSERT_TRUE(painted);
+    EXPECT_LE(painted->top, top);
+    EXPECT_GE(painted->bottom, bottom);
+    if (glyph.uvMin.x == 0 && glyph.uvMax.y == 0) ++restarts;
+    ASSERT_LE(page->Changes().size(), static_cast<std::size_t>(page->Size().y)) << "after " << restarts << " restarts";
+    for (int idle = 0; idle < 3; ++idle) Font::TrimAtlas();
+  }
+  EXPECT_FALSE(page->RowsPaintedAfter(page->Paints()));
+}
+
 }  // namespace
 }  // namespace dusk
