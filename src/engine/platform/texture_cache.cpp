@@ -97,6 +97,11 @@ void TextureCache::Upload(Texture& texture, Page& page) {
   if (page.isUploaded) {
     if (const auto rows = texture.RowsPaintedAfter(page.paintsUploaded))
       UploadRows(texture.Pixels(), rows->top, rows->bottom);
+  } else if (const auto rows = texture.RowsPaintedAfter(0)) {
+    // Only what was painted is ever drawn from a page that is painted, and a new one of the glyph atlas holds a few
+    // lines of text.
+    UploadWhole(page.size.x, page.size.y, nullptr);
+    UploadRows(texture.Pixels(), rows->top, rows->bottom);
   } else {
     UploadWhole(texture.Pixels());
   }
@@ -173,7 +178,10 @@ void TextureCache::MakeRoom() {
 
   bool deletes = false;
   for (const Pages::iterator entry : unused) {
-    if (sweeps || entry->first.expired() || (grows && Bytes() > kBudgetBytes)) deletes = Drop(entry) || deletes;
+    // A page in memory, such as one of the glyph atlas, would have to go up whole again.
+    const auto texture = entry->first.lock();
+    const bool outgrows = texture && !texture->IsInMemory() && grows && Bytes() > kBudgetBytes;
+    if (sweeps || !texture || outgrows) deletes = Drop(entry) || deletes;
   }
   pagesKept_ = pages_.size();
   if (deletes) LetGoOfDeleted();

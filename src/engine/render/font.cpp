@@ -41,8 +41,9 @@ class GlyphAtlas {
   }
 
   // Text that lies on two pages costs many draw calls, so an atlas that has spilled over, or soon would, starts
-  // afresh between frames. It paints over its own pages again: fresh ones would cost that frame the faults of new
-  // memory and a whole upload.
+  // afresh between frames. It paints over its own pages again, those beyond its size too, which a burst of large text
+  // such as a banner that pops in may need again soon: fresh ones would cost that frame the faults of new memory and a
+  // whole upload.
   void Trim() {
     const bool isFull = pages_.size() > maxPages_ || (pages_.size() == maxPages_ && RowsLeft() < kSpareRows);
     if (!isFull) {
@@ -53,7 +54,6 @@ class GlyphAtlas {
     pictures_ = 0;
     glyphs.clear();
     shelves_.clear();
-    pages_.resize(std::min(pages_.size(), maxPages_));
     spares_ = std::exchange(pages_, {});
   }
 
