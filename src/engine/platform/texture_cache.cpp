@@ -160,6 +160,8 @@ void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
   }
   const auto next = std::ranges::find_if(expected, [&](Texture* texture) { return !Use(*texture).isUploaded; });
   if (next == expected.end()) return;
+  // A page in memory has nothing to wait for.
+  if ((*next)->IsInMemory()) return Upload(**next, Use(**next));
   inBackground_ = (*next)->shared_from_this();
   StartLoad(*inBackground_, Use(*inBackground_));
 }

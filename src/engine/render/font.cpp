@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -41,20 +42,29 @@ class GlyphAtlas {
   }
 
   // Text that lies on two pages costs many draw calls, so an atlas that has spilled over, or soon would, starts
-  // afresh between frames. It paints over its own pages again, those beyond its size too, which a burst of large text
-  // such as a banner that pops in may need again soon: fresh ones would cost that frame the faults of new memory and a
-  // whole upload.
+  // afresh between frames. It paints over its own pages again, those beyond its size too, which a burst of text may
+  // need again soon. A fresh page would cost the frame that spills onto it the faults of new memory and a window the
+  // making of a texture, so one always lies ready, made between frames, for windows to upload ahead of need.
   void Trim() {
     const bool isFull = pages_.size() > maxPages_ || (pages_.size() == maxPages_ && RowsLeft() < kSpareRows);
-    if (!isFull) {
+    if (isFull) {
+      maxPages_ += pictures_ < kShortestLifePictures;
+      pictures_ = 0;
+      glyphs.clear();
+      shelves_.clear();
+      std::ranges::move(spares_, std::back_inserter(pages_));
+      spares_ = std::exchange(pages_, {});
+    } else {
       pictures_ = std::min(pictures_ + 1, kShortestLifePictures);
-      return;
     }
-    maxPages_ += pictures_ < kShortestLifePictures;
-    pictures_ = 0;
-    glyphs.clear();
-    shelves_.clear();
-    spares_ = std::exchange(pages_, {});
+    if (spares_.empty()) spares_.push_back(NewPage());
+  }
+
+  std::vector<Texture*> Pages() const {
+    std::vector<Texture*> all;
+    for (const auto& page : pages_) all.push_back(page.get());
+    for (const auto& page : spares_) all.push_back(page.get());
+    return all;
   }
 
   std::unordered_map<std::uint64_t, Glyph> glyphs;
@@ -73,7 +83,7 @@ class GlyphAtlas {
     int top = shelves_.empty() ? kPageHeightTexels : shelves_.back().top + shelves_.back().height;
     if (top + height > kPageHeightTexels) {
       if (spares_.empty()) {
-        pages_.push_back(std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels)));
+        pages_.push_back(NewPage());
       } else {
         pages_.push_back(spares_.front());
         spares_.erase(spares_.begin());
@@ -83,6 +93,10 @@ class GlyphAtlas {
     // A page that is used again holds old glyphs, which the filter would pick up at the edges of new ones.
     pages_.back()->Paint(Bitmap(kPageWidthTexels, height), 0, top);
     return shelves_.emplace_back(Shelf{pages_.back().get(), top, height, 0});
+  }
+
+  static std::shared_ptr<Texture> NewPage() {
+    return std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels));
   }
 
   int RowsLeft() const { return kPageHeightTexels - shelves_.back().top - shelves_.back().height; }
@@ -146,6 +160,8 @@ Font& Font::Of(FontWeight weight) {
 }
 
 void Font::TrimAtlas() { Atlas().Trim(); }
+
+std::vector<Texture*> Font::AtlasPages() { return Atlas().Pages(); }
 
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_->outlines.get(), character) != 0; }
 

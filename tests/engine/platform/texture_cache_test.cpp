@@ -9,6 +9,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
 #include "engine/render/preload.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,13 @@ namespace dusk {
 namespace {
 
 constexpr std::size_t kMapPageBytes = 1920 * 1440 * 4;  // with its sky above and clouds below
+
+// A window keeps the glyph atlas's pages through every sweep.
+std::size_t AtlasBytes() {
+  std::size_t bytes = 0;
+  for (const Texture* page : Font::AtlasPages()) bytes += 4 * page->UploadedSize().x * page->UploadedSize().y;
+  return bytes;
+}
 
 class TextureCacheTest : public EngineTest {
  protected:
@@ -52,7 +60,7 @@ TEST_F(TextureCacheTest, ASweepKeepsOnlyWhatIsDrawnOrPreloaded) {
   canvas->Add<Preload>(std::vector{Sprite("maps/a_0"), Sprite(), Sprite("maps/a_2")});
   window.SweepTextures();
   Show("maps/a_3");
-  EXPECT_EQ(window.TextureBytes(), 3 * kMapPageBytes);
+  EXPECT_EQ(window.TextureBytes(), 3 * kMapPageBytes + AtlasBytes());
   // One of them is still on its way.
   EXPECT_NE(Show("maps/a_2"), preloaded);
   EXPECT_EQ(Show("maps/a_0"), preloaded);
