@@ -134,8 +134,13 @@ void TextureCache::UploadFileRows(Texture& texture, Page& page, int rows) {
   page.isUploaded = true;
 }
 
-// A few pages are decoded at a time, and one of them is uploaded, a few of its rows a frame.
+// A few pages are decoded at a time, and one of them is uploaded, a few of its rows a frame. A page in memory has
+// nothing to wait for, and goes up as soon as it is expected, one a frame.
 void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
+  const auto inMemory = std::ranges::find_if(
+      expected, [&](Texture* texture) { return texture->IsInMemory() && !Use(*texture).isUploaded; });
+  if (inMemory != expected.end()) Upload(**inMemory, Use(**inMemory));
+
   // The list names a page once for each of its sprites.
   std::vector<const Texture*> coming;
   std::size_t bytesAhead = 0;
@@ -158,10 +163,9 @@ void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
     }
     inBackground_ = nullptr;
   }
-  const auto next = std::ranges::find_if(expected, [&](Texture* texture) { return !Use(*texture).isUploaded; });
+  const auto next = std::ranges::find_if(
+      expected, [&](Texture* texture) { return !texture->IsInMemory() && !Use(*texture).isUploaded; });
   if (next == expected.end()) return;
-  // A page in memory has nothing to wait for.
-  if ((*next)->IsInMemory()) return Upload(**next, Use(**next));
   inBackground_ = (*next)->shared_from_this();
   StartLoad(*inBackground_, Use(*inBackground_));
 }
