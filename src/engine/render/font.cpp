@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -23,6 +24,8 @@ constexpr int kShortestLifePictures = 120;
 // Rows of a page that a frame may need: a line of the largest glyphs.
 constexpr int kSpareRows = Font::kMaxSizeTexels;
 constexpr int kShelfStepTexels = 8;
+// A glyph may lie on a shelf this much taller than itself, so that glyphs of nearby sizes share shelves.
+constexpr int kShelfSlackTexels = 16;
 constexpr float kOutlineStepsPerTexel = 4;
 
 template <class T, auto Free>
@@ -60,10 +63,11 @@ class GlyphAtlas {
       std::vector<std::pair<std::uint64_t, Glyph>> shown;
       std::vector<Bitmap> pictures;
       for (const auto& [key, entry] : glyphs) {
-        if (entry.picture != picture_ || !entry.glyph.texture) continue;
-        shown.emplace_back(key, entry.glyph);
-        pictures.push_back(Cut(entry.glyph));
+        if (entry.picture == picture_ && entry.glyph.texture) shown.emplace_back(key, entry.glyph);
       }
+      // The tallest first, so that the shorter ones find room on their shelves.
+      std::ranges::sort(shown, std::greater{}, [](const auto& glyph) { return glyph.second.box.Height(); });
+      for (const auto& [key, glyph] : shown) pictures.push_back(Cut(glyph));
       glyphs.clear();
       shelves_.clear();
       std::ranges::move(spares_, std::back_inserter(pages_));
@@ -117,7 +121,8 @@ class GlyphAtlas {
   Shelf& ShelfFor(int width, int height) {
     height = (height + kShelfStepTexels - 1) / kShelfStepTexels * kShelfStepTexels;
     for (Shelf& shelf : shelves_) {
-      if (shelf.height == height && shelf.used + width <= kPageWidthTexels) return shelf;
+      const bool fits = shelf.height >= height && shelf.height <= height + kShelfSlackTexels;
+      if (fits && shelf.used + width <= kPageWidthTexels) return shelf;
     }
     int top = shelves_.empty() ? kPageHeightTexels : shelves_.back().top + shelves_.back().height;
     if (top + height > kPageHeightTexels) {

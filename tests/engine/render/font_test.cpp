@@ -70,7 +70,9 @@ TEST_F(FontTest, AnAtlasThatStartsAfreshTimeAfterTimeKeepsABoundedRecordOfWhatIt
   const Texture* page = nullptr;
   for (int frame = 0, restarts = 0; restarts < 40; ++frame) {
     const std::uint64_t paintsBefore = page ? page->Paints() : 0;
-    const Glyph& glyph = font.Picture(static_cast<char32_t>('A' + frame % 26), 120, static_cast<float>(frame / 26 % 4));
+    // A new glyph each time.
+    const Glyph& glyph =
+        font.Picture(static_cast<char32_t>('A' + frame % 26), 40 + frame % 97, static_cast<float>(frame % 3));
     ASSERT_TRUE(glyph.texture);
     page = glyph.texture;
     const int top = RoundToInt(glyph.uvMax.y * page->Size().y), bottom = RoundToInt(glyph.uvMin.y * page->Size().y);
