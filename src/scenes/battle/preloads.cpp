@@ -1,5 +1,6 @@
-// What a match may show at any moment is loaded while the hero walks in, and so is the result screen of a win: loaded
-// when the match is decided, its pages would go up while the last enemy falls, the frames that can spare it least.
+// What a match may show at any moment is loaded while the hero walks in, and the result screen of a win once the
+// figures are in: loaded when the match is decided, its pages would go up while the last enemy falls, the frames that
+// can spare it least, and loaded with the scene, they would hold up the pages of the first enemies.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -17,6 +18,8 @@
 
 namespace dusk {
 namespace {
+
+constexpr float kResultAfterSeconds = 3;
 
 // A sprite for each page that the result screen draws from, shown or hidden, but for its backdrops: only the one that
 // the match's end calls for is loaded, as each fills a page.
@@ -42,6 +45,8 @@ void AddPreloads(const BattleScene& scene) {
   const auto ending = object->Add<Preload>();
   object->Add<Redraw>(
       [ending, manager = scene.manager, result = std::vector<Sprite>()]() mutable {
+        ending->sprites.clear();
+        if (manager->TimeGamePlay < kResultAfterSeconds && !manager->isEndGame) return;
         if (result.empty()) result = ResultPages(manager->formEndGame->Owner());
         ending->sprites = result;
         const bool lost = manager->isEndGame && !manager->isWin;
