@@ -46,7 +46,9 @@ void AddPreloads(const BattleScene& scene) {
   object->Add<Redraw>(
       [ending, manager = scene.manager, result = std::vector<Sprite>()]() mutable {
         ending->sprites.clear();
-        if (manager->TimeGamePlay < kResultAfterSeconds && !manager->isEndGame) return;
+        // A match in which nobody falls has no end to prepare for.
+        const bool ends = !manager->isTesting && manager->TimeGamePlay >= kResultAfterSeconds;
+        if (!ends && !manager->isEndGame) return;
         if (result.empty()) result = ResultPages(manager->formEndGame->Owner());
         ending->sprites = result;
         const bool lost = manager->isEndGame && !manager->isWin;
