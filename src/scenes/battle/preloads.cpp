@@ -19,7 +19,7 @@
 namespace dusk {
 namespace {
 
-constexpr float kResultAfterSeconds = 3;
+constexpr float kResultAfterSeconds = 5;
 
 // A sprite for each page that the result screen draws from, shown or hidden, but for its backdrops: only the one that
 // the match's end calls for is loaded, as each fills a page.
