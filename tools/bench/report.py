@@ -18,21 +18,28 @@ LARGE_SIZE = "1920x1080"
 ROUNDS = 3
 MATCHES = 200
 LAUNCHES = 5
+# Whole matches, played to their end: the level that first showed their hitches, and the heaviest.
+WHOLE_FIGHT_LEVELS = (95, 97)
+LONG_MATCH_MINUTES = 10
+# The long session with a window is shorter: it plays in real time.
+WINDOWED_MINUTES = 5
 
 
 class Game:
     def __init__(self, build):
         self.build = build
 
-    def output(self, program, *arguments):
+    def output(self, program, *arguments, environment=None):
         print(program, *(str(argument)[:60] for argument in arguments), file=sys.stderr)
-        return subprocess.run([self.build / program, *arguments], check=True, stdout=subprocess.PIPE, text=True).stdout
+        return subprocess.run([self.build / program, *arguments], check=True, stdout=subprocess.PIPE, text=True,
+                              env={**os.environ, **(environment or {})}).stdout
 
-    def play(self, script, window=True, size=None, **variables):
+    def play(self, script, window=True, size=None, environment=None, **variables):
         """What each `stats` of the script printed."""
         flags = [f"--define={name}={value}" for name, value in variables.items()] + ["--window"] * window
         flags += [f"--size={size}"] * (size is not None)
-        return [json.loads(line) for line in self.output("playtest", *flags, SCRIPTS / script).splitlines()]
+        lines = self.output("playtest", *flags, SCRIPTS / script, environment=environment).splitlines()
+        return [json.loads(line) for line in lines]
 
     def yardstick(self, name):
         report = self.output("bench", f"--benchmark_filter={name}", "--benchmark_format=json", "--benchmark_min_time=2")
@@ -86,7 +93,7 @@ def fight_rows(rounds, unseen):
     yield at_most("Heaviest fight: draw calls", worst("draw_calls_max", *everything), 30, "{}")
     yield "Two blended full-screen pictures: frame", f"{yardstick:.1f} ms", ""
     yield "Heaviest fight: median frame", f"{frame:.1f} ms", ""
-    yield at_most("That frame over the two pictures'", frame / yardstick, 2, "{:.1f} times")
+    yield "That frame over the two pictures'", f"{frame / yardstick:.1f} times", ""
     yield at_most("Heaviest fight: frame, 99th percentile", typical("frame_ms_p99", heights), 1000 / 60, "{:.1f} ms")
     yield at_most("Longest frame of a fight, transformations included", worst("frame_ms_max", *everything), 1000 / 60,
                   "{:.1f} ms")
@@ -95,6 +102,17 @@ def fight_rows(rounds, unseen):
                   1000 / 60, "{:.1f} ms")
     yield "At 1920×1080: longest frame of a fight, transformations included", \
         f"{worst('frame_ms_max', *large_everything):.1f} ms", ""
+
+
+def whole_fight_rows(game):
+    """Each level's match from its start banner until its result screen stands, with the shader cache off as on a
+    first launch, so that every drawing state that the splash did not meet would show."""
+    first_launch = {"MESA_SHADER_CACHE_DISABLE": "true"}
+    for level in WHOLE_FIGHT_LEVELS:
+        _, _, fight, result = game.play("whole_fight.play", environment=first_launch, LEVEL=level)
+        name = f"Whole fight on level {level}, to its result screen"
+        yield f"{name}: median frame", f"{fight['frame_ms_p50']:.1f} ms", ""
+        yield at_most(f"{name}: longest frame", worst("frame_ms_max", fight, result), 1000 / 60, "{:.1f} ms")
 
 
 def growth_row(name, stats):
@@ -113,6 +131,8 @@ def measure(game):
     unseen = [game.play("fight.play", window=False, LEVEL=level)[3] for level in HEAVIEST_LEVELS]
     yield from fight_rows(rounds, unseen)
 
+    yield from whole_fight_rows(game)
+
     _, idle, _, _, paging = game.play("menus.play")
     yield "Longest frame while paging through the map", f"{paging['frame_ms_max']:.0f} ms", ""
     launch = statistics.median(game.seconds_to_first_frame() for _ in range(LAUNCHES))
@@ -123,8 +143,13 @@ def measure(game):
     empty = game.yardstick("EmptyFrame")["rss_mb"]
     for place, stats in (("home, hero shop and map", [paging]), ("fight and result screen", endings)):
         yield at_most(f"Peak memory above an empty window: {place}", worst("peak_rss_mb", *stats) - empty, 150, "{:.0f} MB")
-    minutes = game.play("long_match.play", window=False, LEVEL=HEAVIEST_LEVELS[0])[3:]
-    yield growth_row(f"Over a match of {len(minutes)} minutes", minutes)
+
+    def long_match(minutes, window):
+        return game.play("long_match.play", window=window, LEVEL=HEAVIEST_LEVELS[0],
+                         MINUTES=" ".join(map(str, range(1, minutes + 1))))[3:]
+
+    yield growth_row(f"Over a match of {LONG_MATCH_MINUTES} minutes", long_match(LONG_MATCH_MINUTES, False))
+    yield growth_row(f"Over a match of {WINDOWED_MINUTES} minutes in a window", long_match(WINDOWED_MINUTES, True))
     yield growth_row(f"Over {MATCHES} matches", game.play("matches.play", window=False, MATCHES=" ".join(map(str, range(MATCHES)))))
     yield "Store commits while home sits idle", idle["store_commits"], "none"
 

@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -23,15 +24,6 @@ constexpr std::size_t kDecodedAheadBytes = 16 << 20;
 
 void UploadRows(const Bitmap& pixels, int top, int bottom) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixels.width, bottom - top, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Row(top));
-}
-
-void UploadChanges(const Bitmap& pixels, std::span<const Texture::Change> changes) {
-  int top = pixels.height, bottom = 0;
-  for (const Texture::Change& change : changes) {
-    top = std::min(top, change.top);
-    bottom = std::max(bottom, change.top + change.height);
-  }
-  UploadRows(pixels, top, bottom);
 }
 
 // Software GL keeps the textures of its last pass until it begins another, so the pages that a new scene loads would
@@ -57,6 +49,10 @@ void UploadWhole(int width, int height, const std::uint32_t* pixels) {
   // BGRA is the only order that Mesa's fast software path takes.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
 }
+
+TextureCache::TextureCache(Decode decode) : decode_(std::move(decode)) {}
+
+TextureCache::TextureCache() : TextureCache(&Texture::Load) {}
 
 void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
   ++frame_;
@@ -86,24 +82,31 @@ TextureCache::Page& TextureCache::Use(Texture& texture) {
   return page;
 }
 
-void TextureCache::StartLoad(Texture& texture, Page& page) {
+void TextureCache::StartLoad(Texture& texture, Page& page) const {
   if (page.isUploaded || page.load.valid() || page.pixels || texture.IsInMemory()) return;
-  page.load = std::async(std::launch::async, &Texture::Load, texture.shared_from_this());
+  page.load =
+      std::async(std::launch::async, [decode = decode_, file = texture.shared_from_this()] { return decode(*file); });
 }
 
 // Waits for the page's file if it has to.
 void TextureCache::Upload(Texture& texture, Page& page) {
-  if (page.isUploaded && page.changesApplied == texture.Changes().size()) return;
+  if (page.isUploaded && page.paintsUploaded == texture.Paints()) return;
   if (!texture.IsInMemory()) return UploadFileRows(texture, page, page.size.y);
   if (!page.id) glGenTextures(1, &page.id);
   glBindTexture(GL_TEXTURE_2D, page.id);
   if (page.isUploaded) {
-    UploadChanges(texture.Pixels(), std::span(texture.Changes()).subspan(page.changesApplied));
+    if (const auto rows = texture.RowsPaintedAfter(page.paintsUploaded))
+      UploadRows(texture.Pixels(), rows->top, rows->bottom);
+  } else if (const auto rows = texture.RowsPaintedAfter(0)) {
+    // Only what was painted is ever drawn from a page that is painted, and a new one of the glyph atlas holds a few
+    // lines of text.
+    UploadWhole(page.size.x, page.size.y, nullptr);
+    UploadRows(texture.Pixels(), rows->top, rows->bottom);
   } else {
     UploadWhole(texture.Pixels());
   }
   page.isUploaded = true;
-  page.changesApplied = texture.Changes().size();
+  page.paintsUploaded = texture.Paints();
 }
 
 // The next rows of a page's file, after waiting for it if it has to.
@@ -131,8 +134,13 @@ void TextureCache::UploadFileRows(Texture& texture, Page& page, int rows) {
   page.isUploaded = true;
 }
 
-// A few pages are decoded at a time, and one of them is uploaded, a few of its rows a frame.
+// A few pages are decoded at a time, and one of them is uploaded, a few of its rows a frame. A page in memory has
+// nothing to wait for, and goes up as soon as it is expected, one a frame.
 void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
+  const auto inMemory = std::ranges::find_if(
+      expected, [&](Texture* texture) { return texture->IsInMemory() && !Use(*texture).isUploaded; });
+  if (inMemory != expected.end()) Upload(**inMemory, Use(**inMemory));
+
   // The list names a page once for each of its sprites.
   std::vector<const Texture*> coming;
   std::size_t bytesAhead = 0;
@@ -155,13 +163,16 @@ void TextureCache::LoadInBackground(std::span<Texture* const> expected) {
     }
     inBackground_ = nullptr;
   }
-  const auto next = std::ranges::find_if(expected, [&](Texture* texture) { return !Use(*texture).isUploaded; });
+  const auto next = std::ranges::find_if(
+      expected, [&](Texture* texture) { return !texture->IsInMemory() && !Use(*texture).isUploaded; });
   if (next == expected.end()) return;
   inBackground_ = (*next)->shared_from_this();
   StartLoad(*inBackground_, Use(*inBackground_));
 }
 
 void TextureCache::MakeRoom() {
+  std::erase_if(abandoned_,
+                [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   const bool sweeps = std::exchange(sweeps_, false);
   const bool grows = pages_.size() > pagesKept_;
   std::vector<Pages::iterator> unused;
@@ -173,7 +184,10 @@ void TextureCache::MakeRoom() {
 
   bool deletes = false;
   for (const Pages::iterator entry : unused) {
-    if (sweeps || entry->first.expired() || (grows && Bytes() > kBudgetBytes)) deletes = Drop(entry) || deletes;
+    // A page in memory, such as one of the glyph atlas, would have to go up whole again.
+    const auto texture = entry->first.lock();
+    const bool outgrows = texture && !texture->IsInMemory() && grows && Bytes() > kBudgetBytes;
+    if (sweeps || !texture || outgrows) deletes = Drop(entry) || deletes;
   }
   pagesKept_ = pages_.size();
   if (deletes) LetGoOfDeleted();
@@ -182,7 +196,9 @@ void TextureCache::MakeRoom() {
 // Backdrops are all of a size, and filling the memory of an old one is much faster than touching fresh memory.
 // Whether it deleted a texture rather than handing it down.
 bool TextureCache::Drop(Pages::iterator entry) {
-  const Page dropped = std::move(pages_.extract(entry).mapped());
+  Page dropped = std::move(pages_.extract(entry).mapped());
+  // Its destructor would wait for the decode.
+  if (dropped.load.valid()) abandoned_.push_back(std::move(dropped.load));
   const auto heir = std::ranges::find_if(
       pages_, [&](const auto& other) { return !other.second.id && other.second.size == dropped.size; });
   if (heir != pages_.end()) {

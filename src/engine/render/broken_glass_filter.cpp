@@ -36,22 +36,32 @@ std::vector<Shard> Shatter(Vec2 impact, float screenHeight) {
   return shards;
 }
 
-// Each shard shows the picture a little magnified about a point of its own on the screen, so none has a gap.
+// Each shard shows the picture a little magnified about a point of its own on the screen, so none has a gap. A triangle
+// is cut only by the shards that its box, so magnified, reaches.
 std::vector<DrawList::Vertex> Refract(std::span<const DrawList::Vertex> triangles, std::span<const Shard> shards,
                                       Vec2 screen) {
+  std::vector<Rect> boxes;
+  for (std::size_t first = 0; first < triangles.size(); first += 3) {
+    boxes.push_back(Rect{triangles[first].position, triangles[first].position}
+                        .Including(triangles[first + 1].position)
+                        .Including(triangles[first + 2].position));
+  }
   std::vector<DrawList::Vertex> pieces;
   for (int index = 0; const Shard& shard : shards) {
     const Vec2 focus = screen * Vec2(Scatter(index, 21), Scatter(index, 22));
     const float zoom = 1.01f + 0.05f * Scatter(index++, 23);
     const Rect box = Rect{shard[0], shard[0]}.Including(shard[1]).Including(shard[2]).Including(shard[3]);
     for (std::size_t first = 0; first < triangles.size(); first += 3) {
+      const Rect& unmagnified = boxes[first / 3];
+      if (!Rect{focus + (unmagnified.min - focus) * zoom, focus + (unmagnified.max - focus) * zoom}.Overlaps(box)) {
+        continue;
+      }
       Polygon piece;
       for (const auto& [position, uv, color] : triangles.subspan(first, 3)) {
         piece.Add({focus + (position - focus) * zoom,
                    uv,
                    {color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, color[3] / 255.f}});
       }
-      if (!piece.Box().Overlaps(box)) continue;
       for (int edge = 0; edge < 4; ++edge) piece.KeepLeftOf(shard[edge], shard[(edge + 1) % 4] - shard[edge]);
 
       const auto corners = piece.Corners();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +24,8 @@ constexpr int kShortestLifePictures = 120;
 // Rows of a page that a frame may need: a line of the largest glyphs.
 constexpr int kSpareRows = Font::kMaxSizeTexels;
 constexpr int kShelfStepTexels = 8;
+// A glyph may lie on a shelf this much taller than itself, so that glyphs of nearby sizes share shelves.
+constexpr int kShelfSlackTexels = 16;
 constexpr float kOutlineStepsPerTexel = 4;
 
 template <class T, auto Free>
@@ -30,6 +34,11 @@ using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 // Packs the glyphs of every weight and size onto shelves, so that all text can share a batch.
 class GlyphAtlas {
  public:
+  struct Entry {
+    Glyph glyph;
+    std::int64_t picture = 0;  // the last that drew it
+  };
+
   Glyph Add(const Bitmap& picture) {
     Shelf& shelf = ShelfFor(picture.width, picture.height);
     const Vec2 corner(shelf.used, shelf.top);
@@ -41,25 +50,69 @@ class GlyphAtlas {
   }
 
   // Text that lies on two pages costs many draw calls, so an atlas that has spilled over, or soon would, starts
-  // afresh between frames. It paints over its own pages again: fresh ones would cost that frame the faults of new
-  // memory and a whole upload.
+  // afresh between frames. The glyphs that the last picture drew are moved there rather than drawn again, which would
+  // cost the next frame the drawing of all the text on screen. It paints over its own pages again, those beyond its
+  // size too, which a burst of text may need again soon. A fresh page would cost the frame that spills onto it the
+  // faults of new memory and a window the making of a texture, so one always lies ready, made between frames, for
+  // windows to upload ahead of need.
   void Trim() {
     const bool isFull = pages_.size() > maxPages_ || (pages_.size() == maxPages_ && RowsLeft() < kSpareRows);
-    if (!isFull) {
+    if (isFull) {
+      maxPages_ += pictures_ < kShortestLifePictures;
+      pictures_ = 0;
+      std::vector<std::pair<std::uint64_t, Glyph>> shown;
+      std::vector<Bitmap> pictures;
+      for (const auto& [key, entry] : glyphs) {
+        if (entry.picture == picture_ && entry.glyph.texture) shown.emplace_back(key, entry.glyph);
+      }
+      // The tallest first, so that the shorter ones find room on their shelves.
+      std::ranges::sort(shown, std::greater{}, [](const auto& glyph) { return glyph.second.box.Height(); });
+      for (const auto& [key, glyph] : shown) pictures.push_back(Cut(glyph));
+      glyphs.clear();
+      shelves_.clear();
+      std::ranges::move(spares_, std::back_inserter(pages_));
+      spares_ = std::exchange(pages_, {});
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        Glyph moved = Add(pictures[i]);
+        moved.box = shown[i].second.box;
+        glyphs.emplace(shown[i].first, Entry{moved, picture_ + 1});
+      }
+    } else {
       pictures_ = std::min(pictures_ + 1, kShortestLifePictures);
-      return;
     }
-    maxPages_ += pictures_ < kShortestLifePictures;
-    pictures_ = 0;
-    glyphs.clear();
-    shelves_.clear();
-    pages_.resize(std::min(pages_.size(), maxPages_));
-    spares_ = std::exchange(pages_, {});
+    ++picture_;
+    if (spares_.empty()) spares_.push_back(NewPage());
   }
 
-  std::unordered_map<std::uint64_t, Glyph> glyphs;
+  // Notes that the picture being drawn shows it.
+  Glyph& Use(Entry& entry) {
+    entry.picture = picture_;
+    return entry.glyph;
+  }
+
+  std::vector<Texture*> Pages() const {
+    std::vector<Texture*> all;
+    for (const auto& page : pages_) all.push_back(page.get());
+    for (const auto& page : spares_) all.push_back(page.get());
+    return all;
+  }
+
+  std::unordered_map<std::uint64_t, Entry> glyphs;
 
  private:
+  // Its pixels, as they were added.
+  static Bitmap Cut(const Glyph& glyph) {
+    const Bitmap& page = glyph.texture->Pixels();
+    const Vec2 size(page.width, page.height);
+    const glm::ivec2 corner = glm::round(Vec2(glyph.uvMin.x, glyph.uvMax.y) * size);
+    const glm::ivec2 far = glm::round(Vec2(glyph.uvMax.x, glyph.uvMin.y) * size);
+    Bitmap picture(far.x - corner.x, far.y - corner.y);
+    for (int y = 0; y < picture.height; ++y) {
+      std::copy_n(page.Row(corner.y + y) + corner.x, picture.width, picture.Row(y));
+    }
+    return picture;
+  }
+
   struct Shelf {
     Texture* page;
     int top, height, used;
@@ -68,12 +121,13 @@ class GlyphAtlas {
   Shelf& ShelfFor(int width, int height) {
     height = (height + kShelfStepTexels - 1) / kShelfStepTexels * kShelfStepTexels;
     for (Shelf& shelf : shelves_) {
-      if (shelf.height == height && shelf.used + width <= kPageWidthTexels) return shelf;
+      const bool fits = shelf.height >= height && shelf.height <= height + kShelfSlackTexels;
+      if (fits && shelf.used + width <= kPageWidthTexels) return shelf;
     }
     int top = shelves_.empty() ? kPageHeightTexels : shelves_.back().top + shelves_.back().height;
     if (top + height > kPageHeightTexels) {
       if (spares_.empty()) {
-        pages_.push_back(std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels)));
+        pages_.push_back(NewPage());
       } else {
         pages_.push_back(spares_.front());
         spares_.erase(spares_.begin());
@@ -85,12 +139,17 @@ class GlyphAtlas {
     return shelves_.emplace_back(Shelf{pages_.back().get(), top, height, 0});
   }
 
+  static std::shared_ptr<Texture> NewPage() {
+    return std::make_shared<Texture>(Bitmap(kPageWidthTexels, kPageHeightTexels));
+  }
+
   int RowsLeft() const { return kPageHeightTexels - shelves_.back().top - shelves_.back().height; }
 
   std::vector<std::shared_ptr<Texture>> pages_, spares_;
   std::vector<Shelf> shelves_;
   std::size_t maxPages_ = 1;
-  int pictures_ = 0;  // drawn since it was last emptied
+  int pictures_ = 0;          // drawn since it last started afresh
+  std::int64_t picture_ = 0;  // the one being drawn
 };
 
 GlyphAtlas& Atlas() {
@@ -147,6 +206,8 @@ Font& Font::Of(FontWeight weight) {
 
 void Font::TrimAtlas() { Atlas().Trim(); }
 
+std::vector<Texture*> Font::AtlasPages() { return Atlas().Pages(); }
+
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_->outlines.get(), character) != 0; }
 
 float Font::Advance(char32_t character, char32_t next) {
@@ -173,7 +234,7 @@ const Glyph& Font::Picture(char32_t character, int size, float outline) {
   const auto steps = std::lround(std::clamp(outline, 0.f, kMaxSizeTexels / 2.f) * kOutlineStepsPerTexel);
   const auto [entry, fresh] =
       Atlas().glyphs.try_emplace(std::uint64_t{character} << 32 | static_cast<int>(weight_) << 24 | size << 12 | steps);
-  Glyph& glyph = entry->second;
+  Glyph& glyph = Atlas().Use(entry->second);
   if (!fresh) return glyph;
 
   FT_Face face = face_->outlines.get();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -29,6 +30,8 @@ class Font {
   static Font& Of(FontWeight weight);
   // Empties the atlas when it has grown large. Only between frames.
   static void TrimAtlas();
+  // The pages of the glyph atlas, those that lie ready included, which a window keeps and uploads ahead of need.
+  static std::vector<Texture*> AtlasPages();
 
   bool Has(char32_t character) const;
   // How far the pen moves, in shares of the font size, with the kerning towards the `next` character if there is one.

@@ -74,7 +74,7 @@ DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend, float scenePixels) {
   worldToScreen_ = camera ? camera->WorldToPicture(sizeInPixels) : canvasToScreen_;
 
   entries_.clear();
-  expected_.clear();
+  expected_ = Font::AtlasPages();
   for (const Object* root : World::Get().Roots()) Gather(*root, {.clip = {Vec2(0), sizeInPixels}});
   const auto backToFront = [](const Entry& entry) {
     return std::tuple(entry.branch.layer, entry.branch.order, entry.branch.onCanvas, -entry.depth);

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/data/resources.h"
@@ -45,7 +46,29 @@ std::optional<Bitmap> Texture::Load() const {
 
 void Texture::Paint(const Bitmap& picture, int left, int top) {
   pixels_.Paste(picture, left, top);
-  changes_.push_back({top, picture.height});
+  const Change painted{top, top + picture.height, ++paints_};
+  // What is left of older changes above and below it.
+  std::vector<Change> kept;
+  for (const Change& change : changes_) {
+    if (change.bottom <= painted.top || change.top >= painted.bottom) {
+      kept.push_back(change);
+      continue;
+    }
+    if (change.top < painted.top) kept.push_back({change.top, painted.top, change.paint});
+    if (change.bottom > painted.bottom) kept.push_back({painted.bottom, change.bottom, change.paint});
+  }
+  kept.push_back(painted);
+  changes_ = std::move(kept);
+}
+
+std::optional<Texture::Rows> Texture::RowsPaintedAfter(std::uint64_t paints) const {
+  std::optional<Rows> rows;
+  for (const Change& change : changes_) {
+    if (change.paint <= paints) continue;
+    rows = rows ? Rows{std::min(rows->top, change.top), std::max(rows->bottom, change.bottom)}
+                : Rows{change.top, change.bottom};
+  }
+  return rows;
 }
 
 glm::ivec2 Texture::LevelCorner(int level) const {

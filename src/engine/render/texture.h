@@ -17,9 +17,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr int kMaxLevel = 2;
 
-  // Rows of a page in memory that were painted after it was made.
+  // Rows of a page in memory that were painted after it was made, and the number of the paint that last touched them.
+  // No two share a row, so a page that is painted over and over keeps at most one for each of its rows.
   struct Change {
-    int top, height;
+    int top, bottom;
+    std::uint64_t paint;
+  };
+  struct Rows {
+    int top, bottom;
   };
 
   // A page in a file. With `levels`, halved copies lie below the picture, for shapes that are drawn much smaller than
@@ -42,6 +47,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   const std::string& Path() const { return path_; }
   const Bitmap& Pixels() const { return pixels_; }
   void Paint(const Bitmap& picture, int left, int top);
+  std::uint64_t Paints() const { return paints_; }
+  // From the highest to the lowest row that the paints after the first `paints` touched; none when none did.
+  std::optional<Rows> RowsPaintedAfter(std::uint64_t paints) const;
   const std::vector<Change>& Changes() const { return changes_; }
 
  private:
@@ -54,6 +62,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Vec2 levelOrigin_[kMaxLevel + 1]{}, levelExtent_[kMaxLevel + 1]{Vec2(1)};
   Bitmap pixels_;
   std::vector<Change> changes_;
+  std::uint64_t paints_ = 0;
 };
 
 }  // namespace dusk

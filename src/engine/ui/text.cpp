@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kSlackPixels = 0.5f;
 constexpr float kShrinkStep = 0.95f;
+// Text is this large while it grows or shrinks only for a moment, such as a banner that pops in, and larger glyphs
+// would cost that moment their drawing and much of the atlas.
+constexpr float kLargestChangingTexels = 128;
 
 // Places glyph pictures of one size, given in texels, in the label's space.
 struct Typesetter {
@@ -27,11 +30,12 @@ struct Typesetter {
   bool snap = false;
 };
 
-// At rest, a texel is exactly a pixel. A label that grows or shrinks makes do with a few sizes.
+// At rest, a texel is exactly a pixel. A label that grows or shrinks makes do with a few sizes, none of them large.
 Typesetter TypesetterFor(DrawList& list, Font& font, float fontSize) {
   Affine& toScreen = list.state.toScreen;
   const float scale = std::max(glm::length(toScreen.x), glm::length(toScreen.y)), pixels = fontSize * scale;
-  const float wanted = list.state.scaling ? std::exp2(std::ceil(std::log2(pixels) * 2) / 2) : pixels;
+  const float wanted =
+      list.state.scaling ? std::min(std::exp2(std::ceil(std::log2(pixels) * 2) / 2), kLargestChangingTexels) : pixels;
   const int texels = std::clamp(RoundToInt(wanted), 4, Font::kMaxSizeTexels);
   const bool square = toScreen.IsUpright() && std::min(toScreen.x.x, toScreen.y.y) > scale * 0.995f;
   if (list.state.moving || !square || texels != RoundToInt(pixels)) return {list, font, texels, fontSize / texels};
