@@ -54,11 +54,13 @@ TextureCache::TextureCache(Decode decode) : decode_(std::move(decode)) {}
 
 TextureCache::TextureCache() : TextureCache(&Texture::Load) {}
 
-void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected) {
+void TextureCache::Prepare(DrawList& list, std::span<Texture* const> expected, std::span<Texture* const> later) {
   ++frame_;
+  for (Texture* texture : later) Use(*texture);
   for (Texture* texture : expected) Use(*texture);
   for (const DrawList::Batch& batch : list.Batches()) Use(*batch.material.texture);
   MakeRoom();
+  for (Texture* texture : later) MakeMemory(*texture, Use(*texture));
   // Files are decoded side by side.
   for (const DrawList::Batch& batch : list.Batches()) StartLoad(*batch.material.texture, Use(*batch.material.texture));
   for (const DrawList::Batch& batch : list.Batches()) Upload(*batch.material.texture, Use(*batch.material.texture));
@@ -86,6 +88,14 @@ void TextureCache::StartLoad(Texture& texture, Page& page) const {
   if (page.isUploaded || page.load.valid() || page.pixels || texture.IsInMemory()) return;
   page.load =
       std::async(std::launch::async, [decode = decode_, file = texture.shared_from_this()] { return decode(*file); });
+}
+
+// Of a page that is filled from its file, as the rows come, when it is loaded.
+void TextureCache::MakeMemory(Texture& texture, Page& page) {
+  if (page.id || texture.IsInMemory()) return;
+  glGenTextures(1, &page.id);
+  glBindTexture(GL_TEXTURE_2D, page.id);
+  UploadWhole(page.size.x, page.size.y, nullptr);
 }
 
 // Waits for the page's file if it has to.
@@ -118,12 +128,8 @@ void TextureCache::UploadFileRows(Texture& texture, Page& page, int rows) {
       page.pixels = Bitmap(page.size.x, page.size.y);
     }
   }
-  if (!page.id) {
-    // Its memory, handed down or fresh, is filled as the rows come.
-    glGenTextures(1, &page.id);
-    glBindTexture(GL_TEXTURE_2D, page.id);
-    UploadWhole(page.size.x, page.size.y, nullptr);
-  }
+  // Its memory, handed down, made ahead or fresh, is filled as the rows come.
+  MakeMemory(texture, page);
   glBindTexture(GL_TEXTURE_2D, page.id);
   const Bitmap& pixels = *page.pixels;
   const int top = page.rowsUploaded;

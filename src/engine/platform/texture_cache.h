@@ -33,8 +33,9 @@ class TextureCache {
 
   explicit TextureCache(Decode decode);
   TextureCache();
-  // Call it once a frame and before any drawing, which a change to a texture in use would stall.
-  void Prepare(DrawList& list, std::span<Texture* const> expected);
+  // Call it once a frame and before any drawing, which a change to a texture in use would stall. The pages of files
+  // that come `later` are kept, and get their memory at once, but not their pixels.
+  void Prepare(DrawList& list, std::span<Texture* const> expected, std::span<Texture* const> later = {});
   void Bind(Texture& texture) const;
   // The next frame frees every page that it neither draws nor expects.
   void Sweep() { sweeps_ = true; }
@@ -55,6 +56,7 @@ class TextureCache {
 
   Page& Use(Texture& texture);
   void StartLoad(Texture& texture, Page& page) const;
+  static void MakeMemory(Texture& texture, Page& page);
   static void Upload(Texture& texture, Page& page);
   static void UploadFileRows(Texture& texture, Page& page, int rows);
   void LoadInBackground(std::span<Texture* const> expected);

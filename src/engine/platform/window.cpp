@@ -206,9 +206,10 @@ std::vector<WindowEvent> Window::PollEvents() {
   return events;
 }
 
-void Window::Submit(DrawList& list, Color background, std::span<Texture* const> expected) {
+void Window::Submit(DrawList& list, Color background, std::span<Texture* const> expected,
+                    std::span<Texture* const> later) {
   Painter& painter = native_->CurrentPainter();
-  native_->textures.Prepare(list, expected);
+  native_->textures.Prepare(list, expected, later);
   painter.Paint(list, native_->textures, background, native_->Viewport(), native_->Measure(SDL_GL_GetDrawableSize));
 }
 

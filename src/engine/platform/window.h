@@ -62,9 +62,10 @@ class Window {
 
   std::vector<WindowEvent> PollEvents();
 
-  // Draws a list that was begun with PixelSize(), and loads ahead the pages that are `expected`. Renderer::Draw calls
-  // this.
-  void Submit(DrawList& list, Color background, std::span<Texture* const> expected = {});
+  // Draws a list that was begun with PixelSize(), loads ahead the pages that are `expected`, and makes the memory of
+  // those that come `later`. Renderer::Draw calls this.
+  void Submit(DrawList& list, Color background, std::span<Texture* const> expected = {},
+              std::span<Texture* const> later = {});
   // The next picture frees the textures that it does not need.
   void SweepTextures();
   std::size_t TextureBytes() const;

@@ -50,7 +50,7 @@ void Renderer::Draw(Window& window, float blend) {
   const Ref<Camera> camera = Camera::Main();
   if (std::exchange(sceneLoads_, Scenes::LoadCount()) != Scenes::LoadCount()) window.SweepTextures();
   DrawList& list = Compose(window.PixelSize(), blend, window.ScenePixels());
-  window.Submit(list, camera ? camera->backgroundColor : kBlack, expected_);
+  window.Submit(list, camera ? camera->backgroundColor : kBlack, expected_, later_);
 }
 
 bool Renderer::SavePng(const std::string& path, Window* window) {
@@ -75,6 +75,7 @@ DrawList& Renderer::Compose(Vec2 sizeInPixels, float blend, float scenePixels) {
 
   entries_.clear();
   expected_ = Font::AtlasPages();
+  later_.clear();
   for (const Object* root : World::Get().Roots()) Gather(*root, {.clip = {Vec2(0), sizeInPixels}});
   const auto backToFront = [](const Entry& entry) {
     return std::tuple(entry.branch.layer, entry.branch.order, entry.branch.onCanvas, -entry.depth);
@@ -114,6 +115,9 @@ void Renderer::Gather(const Object& object, Branch branch) {
     } else if (const auto* preload = Exactly<Preload>(*component)) {
       for (const Sprite& sprite : preload->sprites) {
         if (sprite) expected_.push_back(sprite.Data().texture.get());
+      }
+      for (const Sprite& sprite : preload->later) {
+        if (sprite) later_.push_back(sprite.Data().texture.get());
       }
     } else if (Exactly<Mask>(*component)) {
       const Mat4& view = branch.onCanvas ? canvasToScreen_ : worldToScreen_;

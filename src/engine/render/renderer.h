@@ -55,7 +55,7 @@ class Renderer : public Service<Renderer> {
 
   DrawList list_;
   std::vector<Entry> entries_;
-  std::vector<Texture*> expected_;
+  std::vector<Texture*> expected_, later_;
   Mat4 worldToScreen_{1}, canvasToScreen_{1};
   std::int64_t picture_ = 0, frame_ = 0;
   std::int64_t stepsSinceLastPicture_ = 0;

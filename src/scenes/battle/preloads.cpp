@@ -1,6 +1,7 @@
 // What a match may show at any moment is loaded while the hero walks in, and the result screen of a win once the
 // figures are in: loaded when the match is decided, its pages would go up while the last enemy falls, the frames that
-// can spare it least, and loaded with the scene, they would hold up the pages of the first enemies.
+// can spare it least, and loaded with the scene, they would hold up the pages of the first enemies. Only the memory of
+// its backdrop's page is made with the scene, in the first frame, which waits for the disk in any case.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -46,6 +47,9 @@ void AddPreloads(const BattleScene& scene) {
   object->Add<Redraw>(
       [ending, manager = scene.manager, result = std::vector<Sprite>()]() mutable {
         ending->sprites.clear();
+        // The backdrop of a win fills a large page, whose memory the scene's first frame makes.
+        ending->later.clear();
+        if (!manager->isTesting && !manager->isEndGame) ending->later.emplace_back("Background/bg_0");
         // A match in which nobody falls has no end to prepare for.
         const bool ends = !manager->isTesting && manager->TimeGamePlay >= kResultAfterSeconds;
         if (!ends && !manager->isEndGame) return;

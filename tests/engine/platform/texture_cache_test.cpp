@@ -79,6 +79,20 @@ TEST_F(TextureCacheTest, APageLoadedAheadIsShownWholeHoweverFarItsUploadHasCome)
   EXPECT_EQ(Show("maps/a_2"), whole);
 }
 
+// A page that comes later holds its memory through sweeps, before anything of its file is read, and shows whole
+// once it is drawn into that memory.
+TEST_F(TextureCacheTest, APageThatComesLaterKeepsItsMemoryUntilItIsDrawn) {
+  const auto whole = Show("maps/a_2");
+  window.SweepTextures();
+  Show("maps/a_0");
+  EXPECT_EQ(window.TextureBytes(), kMapPageBytes + AtlasBytes());
+  canvas->Add<Preload>()->later = {Sprite("maps/a_2")};
+  window.SweepTextures();
+  Show("maps/a_0");
+  EXPECT_EQ(window.TextureBytes(), 2 * kMapPageBytes + AtlasBytes());
+  EXPECT_EQ(Show("maps/a_2"), whole);
+}
+
 // Two pages are expected: one goes up in the background, the other is decoded beside it. Neither decode ends until the
 // test lets it, after the frame that sweeps the second away has returned; a frame that waited would never return.
 TEST_F(TextureCacheTest, AFrameThatLetsGoOfAPageBeingDecodedDoesNotWaitForIt) {
