@@ -193,7 +193,10 @@ void TextureCache::MakeRoom() {
     // A page in memory, such as one of the glyph atlas, would have to go up whole again.
     const auto texture = entry->first.lock();
     const bool outgrows = texture && !texture->IsInMemory() && grows && Bytes() > kBudgetBytes;
-    if (sweeps || !texture || outgrows) deletes = Drop(entry) || deletes;
+    // Memory made for a page that nothing names any more.
+    const Page& page = entry->second;
+    const bool blank = page.id && !page.isUploaded && !page.load.valid() && !page.pixels;
+    if (sweeps || !texture || outgrows || blank) deletes = Drop(entry) || deletes;
   }
   pagesKept_ = pages_.size();
   if (deletes) LetGoOfDeleted();

@@ -34,7 +34,7 @@ class TextureCache {
   explicit TextureCache(Decode decode);
   TextureCache();
   // Call it once a frame and before any drawing, which a change to a texture in use would stall. The pages of files
-  // that come `later` are kept, and get their memory at once, but not their pixels.
+  // that come `later` are kept, and get their memory at once, but not their pixels; it goes when nothing names them.
   void Prepare(DrawList& list, std::span<Texture* const> expected, std::span<Texture* const> later = {});
   void Bind(Texture& texture) const;
   // The next frame frees every page that it neither draws nor expects.

@@ -1,7 +1,7 @@
 // What a match may show at any moment is loaded while the hero walks in, and the result screen of a win once the
 // figures are in: loaded when the match is decided, its pages would go up while the last enemy falls, the frames that
 // can spare it least, and loaded with the scene, they would hold up the pages of the first enemies. Only the memory of
-// its backdrop's page is made with the scene, in the first frame, which waits for the disk in any case.
+// their pages is made with the scene, in its first frame, which waits for the disk in any case.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -47,16 +47,16 @@ void AddPreloads(const BattleScene& scene) {
   object->Add<Redraw>(
       [ending, manager = scene.manager, result = std::vector<Sprite>()]() mutable {
         ending->sprites.clear();
-        // The backdrop of a win fills a large page, whose memory the scene's first frame makes.
         ending->later.clear();
-        if (!manager->isTesting && !manager->isEndGame) ending->later.emplace_back("Background/bg_0");
         // A match in which nobody falls has no end to prepare for.
-        const bool ends = !manager->isTesting && manager->TimeGamePlay >= kResultAfterSeconds;
-        if (!ends && !manager->isEndGame) return;
+        if (manager->isTesting && !manager->isEndGame) return;
         if (result.empty()) result = ResultPages(manager->formEndGame->Owner());
-        ending->sprites = result;
+        // Until they are loaded, the scene's first frame makes their memory.
+        const bool loads = manager->isEndGame || manager->TimeGamePlay >= kResultAfterSeconds;
+        std::vector<Sprite>& pages = loads ? ending->sprites : ending->later;
+        pages = result;
         const bool lost = manager->isEndGame && !manager->isWin;
-        ending->sprites.emplace_back(lost ? "Background/bg_1" : "Background/bg_0");
+        pages.emplace_back(lost ? "Background/bg_1" : "Background/bg_0");
       },
       Redraw::When::EveryFrame);
 }

@@ -79,15 +79,19 @@ TEST_F(TextureCacheTest, APageLoadedAheadIsShownWholeHoweverFarItsUploadHasCome)
   EXPECT_EQ(Show("maps/a_2"), whole);
 }
 
-// A page that comes later holds its memory through sweeps, before anything of its file is read, and shows whole
-// once it is drawn into that memory.
-TEST_F(TextureCacheTest, APageThatComesLaterKeepsItsMemoryUntilItIsDrawn) {
+// A page that comes later holds its memory through sweeps while it is named, before anything of its file is read, and
+// shows whole once it is drawn into that memory.
+TEST_F(TextureCacheTest, APageThatComesLaterHoldsItsMemoryWhileItIsNamed) {
   const auto whole = Show("maps/a_2");
   window.SweepTextures();
   Show("maps/a_0");
   EXPECT_EQ(window.TextureBytes(), kMapPageBytes + AtlasBytes());
-  canvas->Add<Preload>()->later = {Sprite("maps/a_2")};
+  const auto preload = canvas->Add<Preload>();
+  preload->later = {Sprite("maps/a_2"), Sprite("maps/a_3")};
   window.SweepTextures();
+  Show("maps/a_0");
+  EXPECT_EQ(window.TextureBytes(), 3 * kMapPageBytes + AtlasBytes());
+  preload->later = {Sprite("maps/a_2")};
   Show("maps/a_0");
   EXPECT_EQ(window.TextureBytes(), 2 * kMapPageBytes + AtlasBytes());
   EXPECT_EQ(Show("maps/a_2"), whole);
